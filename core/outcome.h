@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace tonvella {
+
+enum class OutcomeKind { Rejected, Matched, NoNetwork };
+
+// Which pair of schematics applies: the shunt element always sits across the larger resistance.
+enum class DiagramPair {
+    GeneratorSide,  // Rs > RL: shunt element across the generator
+    LoadSide,       // RL > Rs: shunt element across the load
+};
+
+// What one press of "Calcola" tells the window to show.
+struct Outcome {
+    OutcomeKind kind;
+    std::string message;                 // UTF-8; empty when the outcome carries none
+    std::array<std::string, 4> results;  // L, C, L1, C1; all four empty for Rejected
+    std::optional<DiagramPair> diagram;  // set for Matched only
+};
+
+}  // namespace tonvella

@@ -1,0 +1,47 @@
+# Shared by scripts/run and scripts/test (sourced, not run): installs the Debian packages a step
+# needs when they are missing, or says exactly what to install when not root.
+
+# The packages each step needs.
+build_packages=(cmake ninja-build g++ pkg-config)
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales)
+
+missing_packages() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' \
+            || printf '%s\n' "$package"
+    done
+}
+
+ensure_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing Debian packages. Install them, then run this again:" >&2
+        echo "  sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# The tests prove that numbers are read the same under an Italian C locale.
+ensure_italian_locale() {
+    locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "The locale it_IT.UTF-8 is missing. Generate it, then run this again:" >&2
+        echo "  sudo localedef -i it_IT -c -f UTF-8 it_IT.UTF-8" >&2
+        exit 1
+    fi
+    echo "Generating the locale it_IT.UTF-8"
+    localedef -i it_IT -c -f UTF-8 it_IT.UTF-8
+}
+
+# Configure and build one preset.
+build_preset() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1"
+}

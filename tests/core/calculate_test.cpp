@@ -1,0 +1,167 @@
+#include "core/calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace tonvella {
+
+void PrintTo(const Outcome& o, std::ostream* os)
+{
+    *os << "{kind " << static_cast<int>(o.kind) << ", \"" << o.message << "\", [" << o.results[0]
+        << ' ' << o.results[1] << ' ' << o.results[2] << ' ' << o.results[3] << "], diagram "
+        << (o.diagram ? static_cast<int>(*o.diagram) : -1) << '}';
+}
+
+namespace {
+
+using Results = std::array<std::string, 4>;
+
+constexpr auto Generator = DiagramPair::GeneratorSide;
+constexpr auto Load = DiagramPair::LoadSide;
+
+struct CalculateCase {
+    const char* name;
+    std::array<const char*, 3> texts;  // f, RL, Rs
+    Outcome expected;
+};
+
+Outcome matched(Results results, DiagramPair diagram)
+{
+    return {OutcomeKind::Matched, "", std::move(results), diagram};
+}
+
+Outcome rejected(std::string message)
+{
+    return {OutcomeKind::Rejected, message, {}, std::nullopt};
+}
+
+const Outcome noNetwork{
+    OutcomeKind::NoNetwork,
+    "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico",
+    {"0", "0", "0", "0"},
+    std::nullopt};
+
+const std::string fEmpty = "Hai dimenticato di scrivere la frequenza f ";
+const std::string fZero = "La frequenza non pu\u00f2 essere 0!";
+const std::string fInvalid =
+    "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri razionali con "
+    "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+const std::string rlEmpty = "Hai dimenticato di scrivere la RL!!";
+const std::string rlZero = "RL non pu\u00f2 essere 0!";
+const std::string rlInvalid =
+    "Errore di inserimento dati per RL. Puoi scrivere soltanto numeri razionali con il punto come "
+    "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+const std::string rlNegative = "RL non pu\u00f2 essere negativa!";
+const std::string rsEmpty = "Hai dimenticato di scrivere la resistenza del generatore Rs!!";
+const std::string rsZero = "La resistenza del generatore Rs non pu\u00f2 essere 0!";
+const std::string rsNegative = "La resistenza del generatore Rs non pu\u00f2 essere negativa!";
+const std::string outOfRange = "Valori troppo grandi o troppo piccoli per il calcolo!";
+
+class CalculateTest : public testing::TestWithParam<CalculateCase> {};
+
+TEST_P(CalculateTest, GivesTheOutcome)
+{
+    const CalculateCase& c = GetParam();
+    const Outcome got = calculate(c.texts[0], c.texts[1], c.texts[2]);
+    EXPECT_EQ(got.kind, c.expected.kind);
+    EXPECT_EQ(got.message, c.expected.message);
+    EXPECT_EQ(got.results, c.expected.results);
+    EXPECT_EQ(got.diagram, c.expected.diagram);
+}
+
+// L = 3.183098861 µH, C = 6366.197723 pF, L1 = 3.978873577 µH, C1 = 7957.747154 pF.
+const Results oneMHzTenToFifty{"318.31E-02", "636.62E+01", "397.89E-02", "795.77E+01"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, CalculateTest,
+    testing::Values(
+        CalculateCase{"GeneratorSide", {"1", "10", "50"}, matched(oneMHzTenToFifty, Generator)},
+        CalculateCase{"LoadSide", {"1", "50", "10"}, matched(oneMHzTenToFifty, Load)},
+        // L = 0.9706494636, C = 97.06494636, L1 = 1.294199285, C1 = 129.4199285
+        CalculateCase{"TwentyMetres",
+                      {"14.2", "50", "200"},
+                      matched({"970.65E-03", "970.65E-01", "129.42E-02", "129.42E+00"}, Generator)},
+        // L = 76.23519925, C = 1524.703985, L1 = 80.24757816, C1 = 1604.951563
+        CalculateCase{"IntermediateFrequency",
+                      {"0.455", "1000", "50"},
+                      matched({"762.35E-01", "152.47E+01", "802.48E-01", "160.50E+01"}, Load)},
+        CalculateCase{"ExponentsAndLeadingPoint",
+                      {"1e0", "1E1", "5e1"},
+                      matched(oneMHzTenToFifty, Generator)},
+        CalculateCase{"TextAfterTheNumberIsIgnored",
+                      {"1-2", "10e", "50.0.0"},
+                      matched(oneMHzTenToFifty, Generator)},
+        // A negative frequency is still computed: every value changes sign.
+        CalculateCase{
+            "NegativeFrequency",
+            {"-1", "10", "50"},
+            matched({"-318.31E-02", "-636.62E+01", "-397.89E-02", "-795.77E+01"}, Generator)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NoNetwork, CalculateTest,
+    testing::Values(CalculateCase{"SameText", {"7", "50", "50"}, noNetwork},
+                    CalculateCase{"PointZero", {"1", "50", "50.0"}, noNetwork},
+                    CalculateCase{"Exponent", {"1", "50", "5e1"}, noNetwork},
+                    // Equal resistances need no division, so even a zero frequency will do.
+                    CalculateCase{"ZeroFrequency", {"0.0", "50", "5e1"}, noNetwork},
+                    CalculateCase{"LoneMinusFrequency", {"-", "50", "50"}, noNetwork}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldOrder, CalculateTest,
+    testing::Values(
+        CalculateCase{"AllEmpty", {"", "", ""}, rejected(fEmpty)},
+        CalculateCase{"FrequencyZero", {"0", "abc", ""}, rejected(fZero)},
+        CalculateCase{"FrequencyComma", {"1,5", "", ""}, rejected(fInvalid)},
+        CalculateCase{"LoadBeforeGenerator", {"1", "abc", ""}, rejected(rlInvalid)},
+        CalculateCase{"LoadEmptyBeforeGeneratorInvalid", {"1", "", "x"}, rejected(rlEmpty)},
+        CalculateCase{"LoadZero", {"1", "0", ""}, rejected(rlZero)},
+        CalculateCase{"GeneratorEmpty", {"1", "50", ""}, rejected(rsEmpty)},
+        CalculateCase{"GeneratorZero", {"1", "50", "0"}, rejected(rsZero)},
+        CalculateCase{"GeneratorOhmSign",
+                      {"1", "50", "50\u03a9"},
+                      rejected("Errore di inserimento dati per la resistenza del generatore Rs. "
+                               "Puoi scrivere soltanto numeri razionali con il punto come "
+                               "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
+                               "1E-5 , 5E3")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Texts that pass the field check but read as values with no network.
+INSTANTIATE_TEST_SUITE_P(
+    Unusable, CalculateTest,
+    testing::Values(
+        CalculateCase{"FrequencyReadsZero", {"0.0", "10", "50"}, rejected(fZero)},
+        CalculateCase{"FrequencyLoneMinus", {"-", "10", "50"}, rejected(fZero)},
+        CalculateCase{"FrequencyLonePoint", {".", "10", "50"}, rejected(fZero)},
+        CalculateCase{"FrequencyBeforeResistances", {"00", "-5", "0.0"}, rejected(fZero)},
+        CalculateCase{"LoadReadsZero", {"1", "00", "50"}, rejected(rlZero)},
+        CalculateCase{"LoadNegative", {"1", "-10", "50"}, rejected(rlNegative)},
+        CalculateCase{"LoadBeforeGenerator", {"1", "-10", "-50"}, rejected(rlNegative)},
+        CalculateCase{"GeneratorReadsZero", {"1", "50", "e5"}, rejected(rsZero)},
+        CalculateCase{"GeneratorNegative", {"1", "50", "-5"}, rejected(rsNegative)},
+        CalculateCase{"FrequencyOverflows", {"1e999", "10", "50"}, rejected(outOfRange)},
+        CalculateCase{"ResistanceOverflows", {"1", "1e999", "1e999"}, rejected(outOfRange)},
+        CalculateCase{"FrequencyUnderflowsToZero", {"1e-999", "10", "50"}, rejected(fZero)},
+        // ω is a subnormal, so L = √(d·Rlo) / ω overflows.
+        CalculateCase{"ResultOverflows", {"1e-320", "10", "50"}, rejected(outOfRange)},
+        // √(d·Rlo) overflows on the way although the inputs are finite.
+        CalculateCase{"IntermediateOverflows", {"1", "1e300", "1.5e308"}, rejected(outOfRange)},
+        // L = √(1e-300) / (6.28e300) is below the smallest double.
+        CalculateCase{"ResultUnderflows", {"1e300", "1e-300", "1"}, rejected(outOfRange)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Calculate, WritesTheGivenDecimalSeparator)
+{
+    const Outcome got = calculate("1", "10", "50", ",");
+    EXPECT_EQ(got.results, (Results{"318,31E-02", "636,62E+01", "397,89E-02", "795,77E+01"}));
+    // The no-network "0" is written as it stands, not formatted.
+    EXPECT_EQ(calculate("1", "50", "50", ",").results, noNetwork.results);
+}
+
+}  // namespace
+}  // namespace tonvella

@@ -2,7 +2,8 @@
 # needs when they are missing, or says exactly what to install when not root.
 
 # The packages each step needs.
-build_packages=(cmake ninja-build g++ pkg-config)
+# fonts-liberation: the stand-in for "MS Sans Serif", whose metrics the layout is designed for.
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins fonts-liberation)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales)
 
 missing_packages() {

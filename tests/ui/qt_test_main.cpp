@@ -1,0 +1,21 @@
+// GoogleTest main for the window tests. The QApplication is made only after GoogleTest has read its
+// flags, so that listing the tests (as the build does) needs no display; without a platform set,
+// the tests run on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/fonts.h"
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tonvella"));
+    tonvella::installFonts();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,151 @@
+#include "ui/form1.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <limits>
+
+#include "ui/fonts.h"
+#include "ui/form_table.h"
+#include "ui/twips.h"
+
+namespace tonvella {
+
+namespace {
+
+QColor toColor(Rgb c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+
+void setBackground(QWidget* widget, Rgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, toColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFont faceFont(Face face)
+{
+    switch (face) {
+        case Face::Bold:
+            return formFont(true);
+        case Face::Heading:
+            return formFont(true, 12);
+        case Face::Default:
+            break;
+    }
+    return formFont();
+}
+
+// The natural-size picture, or its twice-as-large drawing where the desktop scales the window.
+QPixmap loadPicture(const QString& resource, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        QString large = resource;
+        large.insert(large.lastIndexOf('.'), QStringLiteral("@2x"));
+        QPixmap pixmap(large);
+        if (!pixmap.isNull()) {
+            pixmap.setDevicePixelRatio(2);
+            return pixmap;
+        }
+    }
+    return QPixmap(resource);
+}
+
+QWidget* makeControl(const Control& c, QWidget* form)
+{
+    const QString caption = QString::fromUtf8(c.caption);
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+        case Kind::Caption: {
+            auto* label = new QLabel(caption, form);
+            label->setWordWrap(true);
+            label->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+            setBackground(label, form1.background);
+            widget = label;
+            break;
+        }
+        case Kind::Result: {
+            auto* label = new QLabel(form);
+            label->setFrameShape(QFrame::Box);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setMargin(1);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            label->setFocusPolicy(Qt::NoFocus);
+            setBackground(label, resultBackground);
+            widget = label;
+            break;
+        }
+        case Kind::Entry: {
+            auto* entry = new QLineEdit(form);
+            entry->setAlignment(Qt::AlignRight);
+            entry->setMaxLength(std::numeric_limits<int>::max());
+            widget = entry;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = new QPushButton(caption, form);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            widget = button;
+            break;
+        }
+        case Kind::Picture: {
+            auto* view = new QLabel(form);
+            view->setFrameShape(QFrame::Box);
+            view->setMargin(1);
+            view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            setBackground(view, resultBackground);
+            view->setPixmap(loadPicture(caption, form->devicePixelRatioF()));
+            view->hide();
+            widget = view;
+            break;
+        }
+    }
+    widget->setObjectName(QString::fromLatin1(c.name));
+    widget->setGeometry(twipsToPixels(c.left, c.top, c.width, c.height));
+    widget->setFont(faceFont(c.face));
+    if (*c.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
+    return widget;
+}
+
+QIcon formIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icon32.png"), QSize(32, 32));
+    return icon;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(form1.caption));
+    setWindowIcon(formIcon());
+    setBackground(this, form1.background);
+    setFixedSize(twipsToPixels(form1.clientWidth), twipsToPixels(form1.clientHeight));
+    move(twipsToPixels(form1.left), twipsToPixels(form1.top));
+
+    for (const Control& c : controls)
+        makeControl(c, this);
+
+    QWidget* previous = nullptr;
+    for (const char* name : focusOrder) {
+        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
+        previous ? setTabOrder(previous, widget) : widget->setFocus();
+        previous = widget;
+    }
+}
+
+}  // namespace tonvella

@@ -7,7 +7,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tonvella"));
-    QApplication::setApplicationDisplayName(QStringLiteral("tonvella"));
     tonvella::installFonts();
 
     tonvella::Form1 form;

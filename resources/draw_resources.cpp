@@ -119,7 +119,7 @@ void drawSchematic(QPainter& p, const Schematic& s)
     font.setBold(true);
     p.setFont(font);
 
-    const double top = 22, bottom = s.height - 22;
+    const double top = 32, bottom = s.height - 18;
     const double genX = 44, loadX = s.width - 34;
 
     // The generator: Rs above the source Vs, in a frame the two wires leave at top and bottom.
@@ -127,8 +127,8 @@ void drawSchematic(QPainter& p, const Schematic& s)
     const double mid = (top + bottom) / 2 + 4;
     drawResistor(p, genX, top, mid - 6);
     drawSource(p, genX, mid - 6, bottom);
-    drawName(p, {genX - 18, (top + mid) / 2}, "Rs");
-    drawName(p, {genX - 18, mid + 18}, "Vs");
+    drawName(p, {genX - 21, (top + mid) / 2}, "Rs");
+    drawName(p, {genX - 22, mid + 18}, "Vs");
 
     // The load.
     drawResistor(p, loadX, top, bottom);
@@ -142,7 +142,8 @@ void drawSchematic(QPainter& p, const Schematic& s)
     p.drawLine(QPointF(genX, top), QPointF(seriesFrom, top));
     drawElement(p, s.series, {seriesFrom, top}, {seriesTo, top});
     p.drawLine(QPointF(seriesTo, top), QPointF(loadX, top));
-    drawName(p, {(seriesFrom + seriesTo) / 2, top - 14}, s.seriesName);
+    const double nameAbove = s.series == Element::Capacitor ? 21 : 16;  // clear of plates and loops
+    drawName(p, {(seriesFrom + seriesTo) / 2, top - nameAbove}, s.seriesName);
     p.drawLine(QPointF(genX, bottom), QPointF(loadX, bottom));
 
     p.drawLine(QPointF(shuntX, top), QPointF(shuntX, branchTop));

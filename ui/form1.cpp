@@ -3,11 +3,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <limits>
 
+#include "core/calculate.h"
 #include "ui/fonts.h"
 #include "ui/form_table.h"
 #include "ui/twips.h"
@@ -115,6 +117,12 @@ QWidget* makeControl(const Control& c, QWidget* form)
     return widget;
 }
 
+template <typename T = QWidget>
+T* child(const QWidget* form, const char* name)
+{
+    return form->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
 QIcon formIcon()
 {
     QIcon icon;
@@ -125,10 +133,11 @@ QIcon formIcon()
 
 }  // namespace
 
-Form1::Form1(QWidget* parent)
+Form1::Form1(MessageSink showMessage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint),
+      showMessage_(std::move(showMessage))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(form1.caption));
@@ -140,12 +149,61 @@ Form1::Form1(QWidget* parent)
     for (const Control& c : controls)
         makeControl(c, this);
 
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        entries_[i] = child<QLineEdit>(this, entryNames[i]);
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        results_[i] = child<QLabel>(this, resultNames[i]);
+    for (std::size_t i = 0; i < 2; ++i) {
+        generatorSide_[i] = child(this, generatorSidePictures[i]);
+        loadSide_[i] = child(this, loadSidePictures[i]);
+    }
+
     QWidget* previous = nullptr;
     for (const char* name : focusOrder) {
-        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget* widget = child(this, name);
         previous ? setTabOrder(previous, widget) : widget->setFocus();
         previous = widget;
     }
+
+    connect(child<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
+            &Form1::calculateClicked);
+    connect(child<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form1::clearForm);
+    connect(child<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form1::calculateClicked()
+{
+    // Results are written with the user's decimal separator; the entries always take a point.
+    const QByteArray separator = QLocale().decimalPoint().toUtf8();
+    const QByteArray f = entries_[0]->text().toUtf8();
+    const QByteArray rl = entries_[1]->text().toUtf8();
+    const QByteArray rs = entries_[2]->text().toUtf8();
+    applyOutcome(
+        calculate(f.toStdString(), rl.toStdString(), rs.toStdString(), separator.toStdString()));
+}
+
+void Form1::applyOutcome(const Outcome& outcome)
+{
+    if (outcome.kind == OutcomeKind::Matched) {
+        const bool generatorSide = outcome.diagram == DiagramPair::GeneratorSide;
+        for (QWidget* picture : generatorSide_)
+            picture->setVisible(generatorSide);
+        for (QWidget* picture : loadSide_)
+            picture->setVisible(!generatorSide);
+    }
+    if (outcome.kind != OutcomeKind::Rejected)
+        for (std::size_t i = 0; i < results_.size(); ++i)
+            results_[i]->setText(QString::fromStdString(outcome.results[i]));
+    if (!outcome.message.empty())
+        showMessage_(this, QString::fromStdString(outcome.message));
+}
+
+void Form1::clearForm()
+{
+    for (QLineEdit* entry : entries_)
+        entry->clear();
+    for (QLabel* result : results_)
+        result->clear();
 }
 
 }  // namespace tonvella

@@ -102,6 +102,13 @@ inline constexpr std::array controls{
             "Schema passa-alto: C1 in serie dal generatore, L1 in parallelo al carico"},
 };
 
+// The controls the commands work on: the entries f, RL, Rs; the results L, C, L1, C1; the
+// pictures, the generator-side pair first.
+inline constexpr std::array entryNames{"Text1", "Text2", "Text3"};
+inline constexpr std::array resultNames{"Label3", "Label4", "Label11", "Label12"};
+inline constexpr std::array generatorSidePictures{"Image1", "Image2"};
+inline constexpr std::array loadSidePictures{"Image3", "Image4"};
+
 // Keyboard focus, round and round; the first has the focus when the window opens.
 inline constexpr std::array focusOrder{"Command1", "Text1",    "Text2",
                                        "Text3",    "Command2", "Command3"};

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The program as a user meets it: its real binary on a real X server under a window manager, with
+# the mouse and keyboard driven from outside the process. Usage: end_to_end.sh PROGRAM
+# With TONVELLA_SCREENSHOTS set to a folder, the screenshot after "Calcola" is kept there.
+set -euo pipefail
+program=$1
+
+for tool in Xvfb openbox xdotool wmctrl xprop import convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+
+# A display of our own; Xvfb writes the number it took.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+wmctrl -m >/dev/null 2>&1 || fail "no window manager"
+
+# The visible window whose title is exactly $1 (xdotool's own match ignores case), waiting up to
+# ten seconds for it; with $2 = gone, waits for no such window instead.
+find_window() {
+    local id
+    for _ in $(seq 200); do
+        local found=""
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && found=$id
+        done
+        if [ "${2:-}" = gone ]; then
+            [ -z "$found" ] && return 0
+        elif [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+unset QT_QPA_PLATFORM
+start_program() {
+    QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    window=$(find_window Tonvella) || fail "no window titled Tonvella"
+}
+
+# Clicks at a point of the window's client area, in pixels.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# The pixels of a 3 x 3 patch of a screenshot around a point, one "red green blue" (0-255) a line.
+patch() {
+    convert "$1" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -depth 8 txt:- \
+        | sed -n 's/.*: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+# A black line crosses the patch: some pixel is dark in every channel (the window's orange is not).
+has_line() { patch "$@" | awk '{ m = $1; if ($2 > m) m = $2; if ($3 > m) m = $3; if (m < 120) hit = 1 } END { exit !hit }'; }
+# The patch is a picture's white background: every pixel light in every channel.
+is_paper() { patch "$@" | awk '{ if ($1 < 200 || $2 < 200 || $3 < 200) bad = 1 } END { exit bad }'; }
+
+# Waits up to ten seconds for the program to end, and sets $status to its exit status.
+wait_for_exit() {
+    for _ in $(seq 200); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
+    status=0
+    wait "$program_pid" || status=$?
+}
+
+step "the window maps with its title and icon"
+start_program
+[ "$(xdotool getwindowname "$window")" = "Tonvella" ] || fail "title"
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+case "$icons" in *"(16 x 16)"*"(32 x 32)"*) ;; *) fail "icon sizes: '$icons'" ;; esac
+
+step "typing 1, 10, 50 and clicking Calcola shows the generator-side schematics"
+for entry in "448 67 1" "448 95 10" "448 123 50"; do
+    set -- $entry
+    click_at "$1" "$2"
+    xdotool type --delay 10 "$3"
+done
+click_at 375 347
+sleep 0.5
+import -window "$window" "$work/computed.png"
+[ -n "${TONVELLA_SCREENSHOTS:-}" ] && cp "$work/computed.png" "$TONVELLA_SCREENSHOTS/"
+# The shunt branch's wire just under the top wire: near the generator in Image1 and Image2
+# (x 115), near the load in Image3 (x 223).
+has_line "$work/computed.png" 115 128 || fail "no shunt wire near the generator in the upper slot"
+has_line "$work/computed.png" 115 303 || fail "no shunt wire near the generator in the lower slot"
+is_paper "$work/computed.png" 223 128 || fail "the upper slot does not show Image1's plain paper near the load"
+
+step "an empty frequency raises a box titled tonvella, and Enter dismisses it"
+click_at 448 67
+xdotool key ctrl+a BackSpace
+click_at 375 347
+box=$(find_window tonvella) || fail "no message box titled tonvella"
+[ "$(xdotool getactivewindow)" = "$box" ] || xdotool windowactivate --sync "$box"
+xdotool key Return
+find_window tonvella gone || fail "the box is still open after Enter"
+
+step "Esci ends the program with status 0"
+click_at 431 382
+wait_for_exit
+[ "$status" -eq 0 ] || fail "exit status $status after Esci: $(cat "$work/program.log")"
+
+step "closing the window from the window manager ends it with status 0"
+start_program
+wmctrl -i -c "$window"
+wait_for_exit
+[ "$status" -eq 0 ] || fail "exit status $status after closing: $(cat "$work/program.log")"
+
+echo "end to end: 5 passed, 0 failed"

@@ -1,0 +1,230 @@
+// The window's commands, driven as a user drives them: typing into the entries and clicking the
+// buttons. Messages go to a recorder instead of a modal box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "ui/form1.h"
+#include "ui/message.h"
+
+namespace tonvella {
+namespace {
+
+using Texts3 = std::array<QString, 3>;
+using Texts4 = std::array<QString, 4>;
+
+const Texts4 none{"", "", "", ""};
+const Texts4 zeros{"0", "0", "0", "0"};
+const Texts4 tenToFifty{"318.31E-02", "636.62E+01", "397.89E-02", "795.77E+01"};
+const QString noNetwork =
+    "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico";
+const QString frequencyForgotten = "Hai dimenticato di scrivere la frequenza f ";
+
+class CommandsTest : public testing::Test {
+protected:
+    std::vector<QString> messages;
+    Form1 form{[this](QWidget*, const QString& text) { messages.push_back(text); }};
+
+    void SetUp() override
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    template <typename T = QWidget>
+    T* control(const char* name) const
+    {
+        return form.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Replaces an entry's text by typing, as a user does.
+    void type(const char* entry, const QString& text)
+    {
+        QLineEdit* box = control<QLineEdit>(entry);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    void click(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
+
+    Texts3 entries() const
+    {
+        return {control<QLineEdit>("Text1")->text(), control<QLineEdit>("Text2")->text(),
+                control<QLineEdit>("Text3")->text()};
+    }
+
+    Texts4 results() const
+    {
+        return {control<QLabel>("Label3")->text(), control<QLabel>("Label4")->text(),
+                control<QLabel>("Label11")->text(), control<QLabel>("Label12")->text()};
+    }
+
+    // Which pictures are shown, as their numbers: "12", "34" or "".
+    QString pictures() const
+    {
+        QString shown;
+        for (const char* name : {"Image1", "Image2", "Image3", "Image4"})
+            if (control(name)->isVisible())
+                shown += name[5];
+        return shown;
+    }
+};
+
+// One user action and what the window shows after it.
+struct Step {
+    std::optional<Texts3> typed;  // typed into Text1..Text3 first, when set
+    const char* button;
+    Texts3 entries;
+    Texts4 results;
+    QString pictures;
+    std::optional<QString> message;  // the one message the click shows, if any
+};
+
+struct Scenario {
+    const char* name;
+    std::vector<Step> steps;
+    friend void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+};
+
+class ScenarioTest : public CommandsTest, public testing::WithParamInterface<Scenario> {};
+
+TEST_P(ScenarioTest, WindowShowsWhatEachClickLeaves)
+{
+    int number = 0;
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE(testing::Message() << "step " << ++number << ", " << step.button);
+        if (step.typed) {
+            type("Text1", (*step.typed)[0]);
+            type("Text2", (*step.typed)[1]);
+            type("Text3", (*step.typed)[2]);
+        }
+        messages.clear();
+        click(step.button);
+        EXPECT_EQ(entries(), step.entries);
+        EXPECT_EQ(results(), step.results);
+        EXPECT_EQ(pictures(), step.pictures);
+        if (step.message) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages.front(), *step.message);
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+    }
+}
+
+const Texts3 noEntries{"", "", ""};
+const Texts3 generatorSide{"1", "10", "50"};
+const Texts3 loadSide{"1", "50", "10"};
+const Texts3 equal{"1", "50", "50.0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ScenarioTest,
+    testing::Values(
+        Scenario{"ClearRightAfterStart", {{std::nullopt, "Command2", noEntries, none, "", {}}}},
+        Scenario{"ComputeThenClear",
+                 {{generatorSide, "Command1", generatorSide, tenToFifty, "12", {}},
+                  {std::nullopt, "Command2", noEntries, none, "12", {}}}},
+        Scenario{"GeneratorSideThenLoadSide",
+                 {{generatorSide, "Command1", generatorSide, tenToFifty, "12", {}},
+                  {loadSide, "Command1", loadSide, tenToFifty, "34", {}},
+                  {generatorSide, "Command1", generatorSide, tenToFifty, "12", {}}}},
+        Scenario{"EqualResistancesRightAfterStart",
+                 {{equal, "Command1", equal, zeros, "", noNetwork}}},
+        Scenario{"EqualResistancesKeepThePictures",
+                 {{loadSide, "Command1", loadSide, tenToFifty, "34", {}},
+                  {equal, "Command1", equal, zeros, "34", noNetwork}}},
+        Scenario{"EmptyFrequencyAfterAResult",
+                 {{generatorSide, "Command1", generatorSide, tenToFifty, "12", {}},
+                  {Texts3{"", "10", "50"}, "Command1", Texts3{"", "10", "50"}, tenToFifty, "12",
+                   frequencyForgotten}}},
+        Scenario{"RejectedRightAfterStart",
+                 {{Texts3{"1", "abc", ""}, "Command1", Texts3{"1", "abc", ""}, none, "",
+                   "Errore di inserimento dati per RL. Puoi scrivere soltanto numeri razionali "
+                   "con il punto come separatore decimale, anche in forma esponenziale. Ad es: "
+                   "1.23 , 1E-5 , 5E3"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, ResultsUseTheItalianDecimalComma)
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    type("Text1", "1");
+    type("Text2", "10");
+    type("Text3", "50");
+    click("Command1");
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(results(), (Texts4{"318,31E-02", "636,62E+01", "397,89E-02", "795,77E+01"}));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A pasted page of text: all of it reaches the check, which refuses it with one clear message,
+// and the window goes on working.
+TEST_F(CommandsTest, PastedPageOfTextIsRefusedAndTheWindowGoesOn)
+{
+    QString page;
+    while (page.size() < 100000)
+        page += "Lorem ipsum dolor sit amet, 50 ohm; ";
+    page.truncate(100000);
+    QApplication::clipboard()->setText(page);
+    QLineEdit* frequency = control<QLineEdit>("Text1");
+    QTest::mouseClick(frequency, Qt::LeftButton);
+    QTest::keyClick(frequency, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(frequency->text().size(), 100000);
+    type("Text2", "10");
+    type("Text3", "50");
+
+    click("Command1");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages.front().startsWith("Errore di inserimento dati per la frequenza f ."));
+    EXPECT_EQ(results(), none);
+
+    type("Text1", "1");
+    click("Command1");
+    EXPECT_EQ(results(), tenToFifty);
+    EXPECT_EQ(pictures(), "12");
+}
+
+TEST_F(CommandsTest, EsciClosesTheWindow)
+{
+    click("Command3");
+    EXPECT_FALSE(form.isVisible());
+}
+
+// The real box, once: closed from a timer, as it would be by the user's OK.
+TEST(ShowMessage, IsAModalBoxTitledTonvellaWithOnlyOk)
+{
+    QWidget parent;
+    parent.show();
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        EXPECT_EQ(box->windowTitle(), "tonvella");
+        EXPECT_EQ(box->text(), noNetwork);
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box->buttons().size(), 1);
+        EXPECT_TRUE(box->isModal());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    showMessage(&parent, noNetwork);
+    EXPECT_TRUE(inspected);
+}
+
+}  // namespace
+}  // namespace tonvella

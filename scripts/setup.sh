@@ -4,7 +4,10 @@
 # The packages each step needs.
 # fonts-liberation: the stand-in for "MS Sans Serif", whose metrics the layout is designed for.
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins fonts-liberation)
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales)
+# The end-to-end test runs the program on Xvfb under openbox, drives it with xdotool and wmctrl,
+# reads its window with xprop and ImageMagick; the install test validates the desktop entry.
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
+               xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils)
 
 missing_packages() {
     local package

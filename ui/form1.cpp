@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <limits>
 
 #include "core/calculate.h"
 #include "ui/fonts.h"
 #include "ui/form_table.h"
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
 namespace tonvella {
@@ -42,21 +42,6 @@ QFont faceFont(Face face)
             break;
     }
     return formFont();
-}
-
-// The natural-size picture, or its twice-as-large drawing where the desktop scales the window.
-QPixmap loadPicture(const QString& resource, qreal devicePixelRatio)
-{
-    if (devicePixelRatio > 1) {
-        QString large = resource;
-        large.insert(large.lastIndexOf('.'), QStringLiteral("@2x"));
-        QPixmap pixmap(large);
-        if (!pixmap.isNull()) {
-            pixmap.setDevicePixelRatio(2);
-            return pixmap;
-        }
-    }
-    return QPixmap(resource);
 }
 
 QWidget* makeControl(const Control& c, QWidget* form)
@@ -98,12 +83,8 @@ QWidget* makeControl(const Control& c, QWidget* form)
             break;
         }
         case Kind::Picture: {
-            auto* view = new QLabel(form);
-            view->setFrameShape(QFrame::Box);
-            view->setMargin(1);
-            view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            auto* view = new PictureView(caption, form);
             setBackground(view, resultBackground);
-            view->setPixmap(loadPicture(caption, form->devicePixelRatioF()));
             view->hide();
             widget = view;
             break;
@@ -126,8 +107,8 @@ T* child(const QWidget* form, const char* name)
 QIcon formIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icon16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icon32.png"), QSize(32, 32));
+    icon.addPixmap(readEmbedded(QStringLiteral(":/icon16.png")));
+    icon.addPixmap(readEmbedded(QStringLiteral(":/icon32.png")));
     return icon;
 }
 

@@ -201,6 +201,8 @@ TEST_F(LayoutTest, PicturesAreGreyscaleJpegsAtTheirSize)
             EXPECT_TRUE(image.isGrayscale()) << file.toStdString();
         }
         QLabel* view = control<QLabel>(name);
+        form.show();
+        view->show();
         ASSERT_FALSE(view->pixmap().isNull()) << name;
         EXPECT_EQ(view->pixmap().deviceIndependentSize().toSize(), pixels) << name;
         EXPECT_EQ(view->size(), pixels + QSize(4, 4)) << name;

@@ -96,8 +96,8 @@ double readNumber(std::string_view text)
     // std::from_chars, unlike strtod and streams, never looks at the C locale.
     double value = 0.0;
     const char* first = number.whole.data();
-    const auto [end, error] = std::from_chars(first, first + number.whole.size(), value);
-    if (error != std::errc::result_out_of_range)
+    if (std::from_chars(first, first + number.whole.size(), value).ec !=
+        std::errc::result_out_of_range)
         return value;
 
     const bool negative = number.whole.front() == '-';

@@ -1,12 +1,15 @@
 # Shared by scripts/run and scripts/test (sourced, not run): installs the Debian packages a step
 # needs when they are missing, or says exactly what to install when not root.
 
-# The packages each step needs.
-# fonts-liberation: the stand-in for "MS Sans Serif", whose metrics the layout is designed for.
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins fonts-liberation)
-# The end-to-end test runs the program on Xvfb under openbox, drives it with xdotool and wmctrl,
-# reads its window with xprop and ImageMagick; the install test validates the desktop entry.
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
+# The packages each step needs. The default build includes the tests and benchmarks, so it needs
+# their libraries; fonts-liberation is the stand-in for "MS Sans Serif", whose metrics the layout
+# is designed for.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
+                googletest libgtest-dev libgmock-dev libbenchmark-dev)
+# The fuzz build uses clang and its sanitizer runtime; the locale test needs it_IT; the end-to-end
+# test runs the program on Xvfb under openbox, drives it with xdotool and wmctrl, and reads its
+# window with xprop and ImageMagick; the install test validates the desktop entry.
+test_packages=(clang libclang-rt-14-dev locales
                xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils)
 
 missing_packages() {

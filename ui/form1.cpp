@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <limits>
+#include <string_view>
 
 #include "core/calculate.h"
 #include "ui/fonts.h"
@@ -44,7 +45,7 @@ QFont faceFont(Face face)
     return formFont();
 }
 
-QWidget* makeControl(const Control& c, QWidget* form)
+void makeControl(const Control& c, QWidget* form)
 {
     const QString caption = QString::fromUtf8(c.caption);
     QWidget* widget = nullptr;
@@ -95,7 +96,6 @@ QWidget* makeControl(const Control& c, QWidget* form)
     widget->setFont(faceFont(c.face));
     if (*c.accessibleName)
         widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
-    return widget;
 }
 
 template <typename T = QWidget>
@@ -154,13 +154,15 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
 
 void Form1::calculateClicked()
 {
+    const auto view = [](const QByteArray& utf8) {
+        return std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    };
     // Results are written with the user's decimal separator; the entries always take a point.
     const QByteArray separator = QLocale().decimalPoint().toUtf8();
     const QByteArray f = entries_[0]->text().toUtf8();
     const QByteArray rl = entries_[1]->text().toUtf8();
     const QByteArray rs = entries_[2]->text().toUtf8();
-    applyOutcome(
-        calculate(f.toStdString(), rl.toStdString(), rs.toStdString(), separator.toStdString()));
+    applyOutcome(calculate(view(f), view(rl), view(rs), view(separator)));
 }
 
 void Form1::applyOutcome(const Outcome& outcome)

@@ -9,6 +9,10 @@ for tool in Xvfb openbox xdotool wmctrl xprop import convert; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
 
+# ImageMagick's own convert, the one beside its import, whatever else PATH offers by that name.
+convert=$(dirname "$(command -v import)")/convert
+[ -x "$convert" ] || { echo "SKIP: ImageMagick's convert is not installed"; exit 77; }
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -65,7 +69,7 @@ click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # The pixels of a 3 x 3 patch of a screenshot around a point, one "red green blue" (0-255) a line.
 patch() {
-    convert "$1" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -depth 8 txt:- \
+    "$convert" "$1" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -depth 8 txt:- \
         | sed -n 's/.*: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 # A black line crosses the patch: some pixel is dark in every channel (the window's orange is not).

@@ -1,13 +1,12 @@
 #include <QApplication>
 
-#include "ui/fonts.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tonvella"));
-    tonvella::installFonts();
+    tonvella::prepareApplication();
 
     tonvella::Form1 form;
     form.show();

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/fonts.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 namespace {
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (std::strcmp(mode, "form") == 0) {
-        tonvella::installFonts();
+        tonvella::prepareApplication();
         window = std::make_unique<tonvella::Form1>();
     } else {
         window = std::make_unique<QWidget>();

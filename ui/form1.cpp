@@ -1,118 +1,22 @@
 #include "ui/form1.h"
 
-#include <QIcon>
-#include <QLabel>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPalette>
 #include <QPushButton>
-#include <limits>
+#include <QScreen>
 #include <string_view>
 
 #include "core/calculate.h"
-#include "ui/fonts.h"
-#include "ui/form_table.h"
-#include "ui/pictures.h"
+#include "ui/colours.h"
+#include "ui/controls.h"
+#include "ui/copy_menu.h"
+#include "ui/result_box.h"
 #include "ui/twips.h"
+#include "ui/window_icon.h"
+#include "ui/window_placement.h"
 
 namespace tonvella {
-
-namespace {
-
-QColor toColor(Rgb c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
-
-void setBackground(QWidget* widget, Rgb colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-QFont faceFont(Face face)
-{
-    switch (face) {
-        case Face::Bold:
-            return formFont(true);
-        case Face::Heading:
-            return formFont(true, 12);
-        case Face::Default:
-            break;
-    }
-    return formFont();
-}
-
-void makeControl(const Control& c, QWidget* form)
-{
-    const QString caption = QString::fromUtf8(c.caption);
-    QWidget* widget = nullptr;
-    switch (c.kind) {
-        case Kind::Caption: {
-            auto* label = new QLabel(caption, form);
-            label->setWordWrap(true);
-            label->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-            setBackground(label, form1.background);
-            widget = label;
-            break;
-        }
-        case Kind::Result: {
-            auto* label = new QLabel(form);
-            label->setFrameShape(QFrame::Box);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->setMargin(1);
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            label->setFocusPolicy(Qt::NoFocus);
-            setBackground(label, resultBackground);
-            widget = label;
-            break;
-        }
-        case Kind::Entry: {
-            auto* entry = new QLineEdit(form);
-            entry->setAlignment(Qt::AlignRight);
-            entry->setMaxLength(std::numeric_limits<int>::max());
-            widget = entry;
-            break;
-        }
-        case Kind::Button: {
-            auto* button = new QPushButton(caption, form);
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            widget = button;
-            break;
-        }
-        case Kind::Picture: {
-            auto* view = new PictureView(caption, form);
-            setBackground(view, resultBackground);
-            view->hide();
-            widget = view;
-            break;
-        }
-    }
-    widget->setObjectName(QString::fromLatin1(c.name));
-    widget->setGeometry(twipsToPixels(c.left, c.top, c.width, c.height));
-    widget->setFont(faceFont(c.face));
-    if (*c.accessibleName)
-        widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
-}
-
-template <typename T = QWidget>
-T* child(const QWidget* form, const char* name)
-{
-    return form->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
-QIcon formIcon()
-{
-    QIcon icon;
-    icon.addPixmap(readEmbedded(QStringLiteral(":/icon16.png")));
-    icon.addPixmap(readEmbedded(QStringLiteral(":/icon32.png")));
-    return icon;
-}
-
-}  // namespace
 
 Form1::Form1(MessageSink showMessage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -121,35 +25,68 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
       showMessage_(std::move(showMessage))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(form1.caption));
+    setWindowTitle(QString::fromUtf8(formWindow.caption));
     setWindowIcon(formIcon());
-    setBackground(this, form1.background);
-    setFixedSize(twipsToPixels(form1.clientWidth), twipsToPixels(form1.clientHeight));
-    move(twipsToPixels(form1.left), twipsToPixels(form1.top));
+    paintInkOn(this, formWindow.background);
+    setFixedSize(twipsToPixels(formWindow.clientWidth), twipsToPixels(formWindow.clientHeight));
+    move(twipsToPixels(formWindow.left), twipsToPixels(formWindow.top));
+    keepOnScreen();
 
-    for (const Control& c : controls)
-        makeControl(c, this);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        widgets_[i] = makeControl(controls[i], this);
 
+    // The table fixes each row's kind at compile time, and makeControl makes that kind's widget.
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        entries_[i] = child<QLineEdit>(this, entryNames[i]);
-    for (std::size_t i = 0; i < results_.size(); ++i)
-        results_[i] = child<QLabel>(this, resultNames[i]);
-    for (std::size_t i = 0; i < 2; ++i) {
-        generatorSide_[i] = child(this, generatorSidePictures[i]);
-        loadSide_[i] = child(this, loadSidePictures[i]);
+        entries_[i] = static_cast<QLineEdit*>(widgets_[entryControls[i]]);
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        ResultBox* box = static_cast<ResultBox*>(widgets_[resultBoxes[i].control]);
+        box->setQuantity(QString::fromUtf8(resultBoxes[i].quantity),
+                         QString::fromUtf8(resultBoxes[i].unit));
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this,
+                [this, box](const QPoint& position) { showCopyMenu(box, position); });
+        results_[i] = box;
     }
 
     QWidget* previous = nullptr;
-    for (const char* name : focusOrder) {
-        QWidget* widget = child(this, name);
+    for (std::size_t index : focusOrder) {
+        QWidget* widget = widgets_[index];
         previous ? setTabOrder(previous, widget) : widget->setFocus();
         previous = widget;
     }
 
-    connect(child<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
-            &Form1::calculateClicked);
-    connect(child<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form1::clearForm);
-    connect(child<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &QWidget::close);
+    const auto button = [this](std::size_t index) {
+        return static_cast<QPushButton*>(widgets_[index]);
+    };
+    connect(button(calculateButton), &QPushButton::clicked, this, &Form1::calculateClicked);
+    connect(button(clearButton), &QPushButton::clicked, this, &Form1::clearForm);
+    connect(button(exitButton), &QPushButton::clicked, this, &QWidget::close);
+}
+
+// The designed position, moved just enough that the whole frame lies on the screen: at first with
+// the frame the style expects, then once more with the frame the desktop really gave it.
+void Form1::keepOnScreen()
+{
+    QRect frame = frameGeometry();
+    if (frame == geometry())
+        frame = expectedFrame(pos(), size(), style());
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QPoint placed = placeWithin(frame, screen->availableGeometry());
+    if (placed != frame.topLeft())
+        move(placed);
+}
+
+void Form1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!framed_ && frameGeometry() != geometry()) {
+        framed_ = true;
+        keepOnScreen();
+    }
 }
 
 void Form1::calculateClicked()
@@ -169,14 +106,14 @@ void Form1::applyOutcome(const Outcome& outcome)
 {
     if (outcome.kind == OutcomeKind::Matched) {
         const bool generatorSide = outcome.diagram == DiagramPair::GeneratorSide;
-        for (QWidget* picture : generatorSide_)
-            picture->setVisible(generatorSide);
-        for (QWidget* picture : loadSide_)
-            picture->setVisible(!generatorSide);
+        for (std::size_t index : generatorSidePictures)
+            widgets_[index]->setVisible(generatorSide);
+        for (std::size_t index : loadSidePictures)
+            widgets_[index]->setVisible(!generatorSide);
     }
     if (outcome.kind != OutcomeKind::Rejected)
         for (std::size_t i = 0; i < results_.size(); ++i)
-            results_[i]->setText(QString::fromStdString(outcome.results[i]));
+            results_[i]->setValue(QString::fromStdString(outcome.results[i]));
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));
 }
@@ -185,8 +122,23 @@ void Form1::clearForm()
 {
     for (QLineEdit* entry : entries_)
         entry->clear();
-    for (QLabel* result : results_)
-        result->clear();
+    for (ResultBox* result : results_)
+        result->setValue(QString());
+}
+
+void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
+{
+    popUpCopyMenu(box, box->mapToGlobal(position), box->value(), allResults());
+}
+
+// One line a result box, with quantity, value and unit; nothing while the boxes are empty.
+QString Form1::allResults() const
+{
+    QStringList lines;
+    for (const ResultBox* box : results_)
+        if (!box->value().isEmpty())
+            lines << box->spoken();
+    return lines.isEmpty() ? QString() : lines.join('\n') + '\n';
 }
 
 }  // namespace tonvella

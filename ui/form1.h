@@ -3,18 +3,18 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/form_table.h"
 #include "ui/message.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace tonvella {
 
 struct Outcome;
+class ResultBox;
 
-// The one window: built from the control table, its controls found by their form names
-// (findChild<QLabel*>("Label3")). It reads its entries, hands them to the calculation and shows
-// what comes back; it computes nothing itself.
+// The one window, built from the control table; it keeps every widget it made. It reads its
+// entries, hands them to the calculation and shows what comes back; it computes nothing itself.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -27,14 +27,20 @@ public:
     // What "Azzera" does: empties the entries and the results; the pictures stay as they are.
     void clearForm();
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void calculateClicked();
+    void showCopyMenu(ResultBox* box, const QPoint& position);
+    void keepOnScreen();
+    QString allResults() const;
 
     MessageSink showMessage_;
-    std::array<QLineEdit*, 3> entries_{};
-    std::array<QLabel*, 4> results_{};
-    std::array<QWidget*, 2> generatorSide_{};
-    std::array<QWidget*, 2> loadSide_{};
+    std::array<QWidget*, controls.size()> widgets_{};
+    std::array<QLineEdit*, entryControls.size()> entries_{};
+    std::array<ResultBox*, resultBoxes.size()> results_{};
+    bool framed_ = false;  // placed again once the desktop has given the window its frame
 };
 
 }  // namespace tonvella

@@ -24,9 +24,10 @@ protected:
     Form1 form;
 
     template <typename T = QWidget>
-    T* control(const char* name) const
+    T* control(std::string_view name) const
     {
-        T* widget = form.findChild<T*>(QString::fromLatin1(name));
+        T* widget = form.findChild<T*>(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
@@ -81,12 +82,12 @@ TEST_F(LayoutTest, TabFollowsTheFocusOrder)
 TEST_F(LayoutTest, EveryCaptionFitsItsBox)
 {
     for (const Control& c : controls) {
-        if (c.kind != Kind::Caption && c.kind != Kind::Button)
+        if (c.kind != ControlKind::Caption && c.kind != ControlKind::Button)
             continue;
         QWidget* widget = control(c.name);
         const QString text = QString::fromUtf8(c.caption);
         const QFontMetrics metrics(widget->font());
-        if (c.kind == Kind::Button) {
+        if (c.kind == ControlKind::Button) {
             EXPECT_LE(metrics.horizontalAdvance(text) + 8, widget->width()) << c.name;
             EXPECT_LE(metrics.height() + 4, widget->height()) << c.name;
             continue;
@@ -130,7 +131,7 @@ TEST_F(LayoutTest, CaptionsKeepTheirExactSpacing)
 TEST_F(LayoutTest, NoControlsOverlap)
 {
     auto sameSlot = [](const Control& a, const Control& b) {
-        return a.kind == Kind::Picture && b.kind == Kind::Picture && a.top == b.top;
+        return a.kind == ControlKind::Picture && b.kind == ControlKind::Picture && a.top == b.top;
     };
     auto designed = [](const Control& a, const Control& b) {
         return std::string_view(a.name) == "Label15" &&

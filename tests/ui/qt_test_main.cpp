@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "ui/fonts.h"
+#include "ui/application.h"
 
 int main(int argc, char** argv)
 {
@@ -15,7 +15,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tonvella"));
-    tonvella::installFonts();
+    tonvella::prepareApplication();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QPoint;
+class QWidget;
+
+namespace tonvella {
+
+// The menu a right-click on a result box opens: copy this value as shown, or every result as plain
+// text. It is a popup: it returns at once and deletes itself when closed.
+void popUpCopyMenu(QWidget* box, const QPoint& globalPosition, const QString& value,
+                   const QString& allResults);
+
+}  // namespace tonvella

@@ -5,7 +5,7 @@
 # their libraries; fonts-liberation is the stand-in for "MS Sans Serif", whose metrics the layout
 # is designed for.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
-                googletest libgtest-dev libgmock-dev libbenchmark-dev)
+                googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev)
 # The fuzz build uses clang and its sanitizer runtime; the locale test needs it_IT; the end-to-end
 # test runs the program on Xvfb under openbox, drives it with xdotool and wmctrl, and reads its
 # window with xprop and ImageMagick; the install test validates the desktop entry.

@@ -1,5 +1,7 @@
 #include "ui/result_box.h"
 
+#include <QAccessible>
+
 namespace tonvella {
 
 ResultBox::ResultBox(QWidget* parent) : QLabel(parent)
@@ -20,9 +22,13 @@ void ResultBox::setQuantity(const QString& quantity, const QString& unit)
 
 void ResultBox::setValue(const QString& value)
 {
+    if (value == text())
+        return;
     setText(value);
-    // Setting the name raises the accessibility event that makes a screen reader notice.
     setAccessibleName(spoken());
+    // What makes a screen reader notice the new value.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString ResultBox::spoken() const

@@ -16,14 +16,11 @@
 #include <ostream>
 #include <vector>
 
-#include "ui/form1.h"
+#include "tests/ui/form_fixture.h"
 #include "ui/message.h"
 
 namespace tonvella {
 namespace {
-
-using Texts3 = std::array<QString, 3>;
-using Texts4 = std::array<QString, 4>;
 
 const Texts4 none{"", "", "", ""};
 const Texts4 zeros{"0", "0", "0", "0"};
@@ -32,58 +29,7 @@ const QString noNetwork =
     "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico";
 const QString frequencyForgotten = "Hai dimenticato di scrivere la frequenza f ";
 
-class CommandsTest : public testing::Test {
-protected:
-    std::vector<QString> messages;
-    Form1 form{[this](QWidget*, const QString& text) { messages.push_back(text); }};
-
-    void SetUp() override
-    {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    template <typename T = QWidget>
-    T* control(const char* name) const
-    {
-        return form.findChild<T*>(QString::fromLatin1(name));
-    }
-
-    // Replaces an entry's text by typing, as a user does.
-    void type(const char* entry, const QString& text)
-    {
-        QLineEdit* box = control<QLineEdit>(entry);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
-
-    void click(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
-
-    Texts3 entries() const
-    {
-        return {control<QLineEdit>("Text1")->text(), control<QLineEdit>("Text2")->text(),
-                control<QLineEdit>("Text3")->text()};
-    }
-
-    Texts4 results() const
-    {
-        return {control<QLabel>("Label3")->text(), control<QLabel>("Label4")->text(),
-                control<QLabel>("Label11")->text(), control<QLabel>("Label12")->text()};
-    }
-
-    // Which pictures are shown, as their numbers: "12", "34" or "".
-    QString pictures() const
-    {
-        QString shown;
-        for (const char* name : {"Image1", "Image2", "Image3", "Image4"})
-            if (control(name)->isVisible())
-                shown += name[5];
-        return shown;
-    }
-};
+using CommandsTest = FormFixture;
 
 // One user action and what the window shows after it.
 struct Step {

@@ -1,0 +1,145 @@
+// The keyboard and the mouse beyond the plain clicks: Return on a button, Qt's own menus in
+// Italian, and copying results through the clipboard.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPushButton>
+#include <QStringList>
+
+#include "tests/ui/form_fixture.h"
+
+namespace tonvella {
+namespace {
+
+using InputTest = FormFixture;
+
+const Texts4 computed{"318.31E-02", "636.62E+01", "397.89E-02", "795.77E+01"};
+const Texts4 none{"", "", "", ""};
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class ButtonKeyTest : public FormFixture, public testing::WithParamInterface<KeyCase> {};
+
+// Return and Enter on a focused button click it, as Space does.
+TEST_P(ButtonKeyTest, ClicksTheFocusedButton)
+{
+    const auto [name, key, modifiers] = GetParam();
+    type("Text1", "1");
+    type("Text2", "10");
+    type("Text3", "50");
+
+    QWidget* calcola = control("Command1");
+    calcola->setFocus();
+    QTest::keyClick(calcola, key, modifiers);
+    EXPECT_EQ(results(), computed);
+
+    QWidget* azzera = control("Command2");
+    azzera->setFocus();
+    QTest::keyClick(azzera, key, modifiers);
+    EXPECT_EQ(results(), none);
+    EXPECT_EQ(entries(), (Texts3{"", "", ""}));
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
+                         testing::Values(KeyCase{"Return", Qt::Key_Return, Qt::NoModifier},
+                                         KeyCase{"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                                         KeyCase{"Space", Qt::Key_Space, Qt::NoModifier}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// There is no default button: Return in an entry computes nothing and shows no message.
+TEST_F(InputTest, ReturnInAnEntryDoesNothing)
+{
+    type("Text1", "1");
+    type("Text2", "10");
+    type("Text3", "50");
+    QTest::keyClick(control("Text3"), Qt::Key_Return);
+    QTest::keyClick(control("Text3"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(results(), none);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(QApplication::focusWidget(), control("Text3"));
+}
+
+// Opens a widget's context menu with a right-click on its window, as the desktop delivers one,
+// and returns its items' texts without their accelerator marks and shortcuts.
+QStringList rightClickMenu(QWidget* widget, QMenu** menu)
+{
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      widget->mapTo(window, widget->rect().center()));
+    *menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList items;
+    if (*menu == nullptr)
+        return items;
+    for (const QAction* action : (*menu)->actions())
+        if (!action->isSeparator())
+            items << action->text().remove('&').section('\t', 0, 0);
+    return items;
+}
+
+TEST_F(InputTest, EntryMenuSpeaksItalian)
+{
+    QMenu* menu = nullptr;
+    const QStringList items = rightClickMenu(control("Text1"), &menu);
+    ASSERT_NE(menu, nullptr);
+    for (const char* word : {"Annulla", "Taglia", "Copia", "Incolla", "Seleziona tutto"})
+        EXPECT_TRUE(items.contains(QString::fromUtf8(word)))
+            << word << " in " << items.join(", ").toStdString();
+    menu->close();
+}
+
+QAction* item(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
+{
+    type("Text1", "1");
+    type("Text2", "10");
+    type("Text3", "50");
+    click("Command1");
+    QWidget* const focused = QApplication::focusWidget();
+
+    QMenu* menu = nullptr;
+    EXPECT_EQ(rightClickMenu(control("Label4"), &menu),
+              (QStringList{"Copia il valore", "Copia tutti i risultati"}));
+    ASSERT_NE(menu, nullptr);
+    item(menu, "Copia il valore")->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), "636.62E+01");
+
+    rightClickMenu(control("Label12"), &menu);
+    ASSERT_NE(menu, nullptr);
+    item(menu, "Copia tutti i risultati")->trigger();
+    menu->close();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+        "L 318.31E-02 µH\nC 636.62E+01 pF\nL1 397.89E-02 µH\nC1 795.77E+01 pF\n"));
+    // The boxes still take no focus.
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
+TEST_F(InputTest, ResultMenuHasNothingToCopyBeforeAComputation)
+{
+    QApplication::clipboard()->setText("before");
+    QMenu* menu = nullptr;
+    rightClickMenu(control("Label3"), &menu);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+}
+
+}  // namespace
+}  // namespace tonvella

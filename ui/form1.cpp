@@ -107,8 +107,8 @@ T* child(const QWidget* form, const char* name)
 QIcon formIcon()
 {
     QIcon icon;
-    icon.addPixmap(readEmbedded(QStringLiteral(":/icon16.png")));
-    icon.addPixmap(readEmbedded(QStringLiteral(":/icon32.png")));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(readEmbedded(QStringLiteral(":/icon%1.png").arg(size)));
     return icon;
 }
 

@@ -10,9 +10,10 @@ failed=0
 check() { if [ -e "$prefix/$1" ]; then echo "ok: $1"; else echo "FAIL: $1 missing"; failed=1; fi; }
 check bin/tonvella
 check share/applications/tonvella.desktop
-check share/icons/hicolor/16x16/apps/tonvella.png
-check share/icons/hicolor/32x32/apps/tonvella.png
+for size in 16 22 24 32 48 64 128 256; do
+    check "share/icons/hicolor/${size}x${size}/apps/tonvella.png"
+done
 [ -x "$prefix/bin/tonvella" ] || { echo "FAIL: bin/tonvella is not executable"; failed=1; }
 desktop-file-validate "$prefix/share/applications/tonvella.desktop" || failed=1
-[ "$failed" -eq 0 ] && echo "install layout: 6 passed, 0 failed"
+[ "$failed" -eq 0 ] && echo "install layout: 12 passed, 0 failed"
 exit "$failed"

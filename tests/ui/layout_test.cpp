@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
@@ -212,20 +213,27 @@ TEST_F(LayoutTest, PicturesAreGreyscaleJpegsAtTheirSize)
     }
 }
 
-TEST_F(LayoutTest, IconHasBothSizesInSixteenColours)
+// Every size a desktop asks for is drawn; the two smallest classic sizes keep to 16 colours, with
+// the sea's white glints and without the grey specks a smoothed-down drawing leaves.
+TEST_F(LayoutTest, IconHasEverySizeSmallOnesInSixteenColours)
 {
-    const QList<QSize> sizes = form.windowIcon().availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
-    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-    for (int size : {16, 32}) {
+    const QList<QSize> available = form.windowIcon().availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(available.contains(QSize(size, size))) << size;
         const QImage icon(QStringLiteral(":/icon%1.png").arg(size));
         ASSERT_EQ(icon.size(), QSize(size, size));
         QSet<QRgb> colours;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
                 colours.insert(icon.pixel(x, y));
+        EXPECT_TRUE(colours.contains(qRgb(255, 255, 255))) << size << ": white glints";
+        if (size != 16 && size != 32)
+            continue;
         EXPECT_LE(colours.size(), 16) << size;
-        EXPECT_GE(colours.size(), 6) << "sky, sea, sun, shore, palm and glints";
+        EXPECT_GE(colours.size(), 7) << "sky, sea, sun, shore, sand, palm and glints";
+        for (const QRgb speck : {qRgb(128, 128, 128), qRgb(192, 192, 192), qRgb(0, 128, 128)})
+            EXPECT_FALSE(colours.contains(speck))
+                << size << ": grey or teal " << QColor(speck).name().toStdString();
     }
 }
 

@@ -1,0 +1,61 @@
+// The drawings behind the pictures the program embeds: the four schematics and the window icon.
+// draw_resources writes them into resources/; the picture tests redraw them and compare.
+#pragma once
+
+#include <QImage>
+#include <QLine>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace tonvella::drawing {
+
+enum class Element { Inductor, Capacitor };
+
+// One schematic: the series element in the top wire, the shunt element as a branch between the
+// wires, near the generator or near the load.
+struct Schematic {
+    const char* file;
+    int width, height;  // natural size, pixels
+    bool shuntAtGenerator;
+    Element series;
+    const char* seriesName;
+    Element shunt;
+    const char* shuntName;
+};
+
+inline constexpr std::array<Schematic, 4> schematics{{
+    {"image1", 323, 157, true, Element::Inductor, "L", Element::Capacitor, "C"},
+    {"image2", 318, 149, true, Element::Capacitor, "C1", Element::Inductor, "L1"},
+    {"image3", 310, 149, false, Element::Inductor, "L", Element::Capacitor, "C"},
+    {"image4", 309, 151, false, Element::Capacitor, "C1", Element::Inductor, "L1"},
+}};
+
+inline constexpr std::array<int, 2> schematicScales{1, 2};
+inline constexpr std::array<int, 8> iconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+inline constexpr int jpegQuality = 98;  // wires stay black on white, without grey ringing
+
+enum class Names { Drawn, Left };
+
+// A schematic at 1 or 2 times its natural size, greyscale, black on white.
+QImage drawSchematic(const Schematic& s, int scale, Names names = Names::Drawn);
+
+// The straight wires of a schematic at its natural size: each line runs from pixel to pixel.
+std::vector<QLine> wires(const Schematic& s);
+
+struct NameBox {
+    QString name;
+    QRect ink;  // the pixels the name's letters touch, at the natural size
+};
+std::vector<NameBox> nameBoxes(const Schematic& s);
+
+QImage drawIcon(int size);
+
+QString schematicFile(const Schematic& s, int scale);  // "image1.jpg", "image1@2x.jpg"
+QString iconFile(int size);                            // "icon16.png"
+
+// Writes every picture into folder; false if one could not be written.
+bool drawAll(const QString& folder);
+
+}  // namespace tonvella::drawing

@@ -7,6 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tonvella"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TONVELLA_APP_ID));
     tonvella::installFonts();
 
     tonvella::Form1 form;

@@ -38,7 +38,7 @@ check_prefix() {
     local extra
     extra=$(comm -13 <(printf '%s\n' "${expected[@]}") \
         <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort))
-    expect "nothing else installed${extra:+ (found: $(echo $extra))}" test -z "$extra"
+    expect "nothing else installed${extra:+ (found: ${extra//$'\n'/ })}" test -z "$extra"
 
     expect "bin/tonvella is executable" test -x "$prefix/bin/tonvella"
 

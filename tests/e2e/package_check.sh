@@ -18,7 +18,10 @@ rm -rf "$work"
 mkdir -p "$work"
 cpack --config "$config" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 debs=("$work"/*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: cpack made no single .deb"; exit 1; }
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "FAIL: cpack made no single .deb"
+    exit 1
+fi
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The program as a user meets it: its real binary on a real X server under a window manager, with
-# the mouse and keyboard driven from outside the process. Usage: end_to_end.sh PROGRAM
+# the mouse and keyboard driven from outside the process. Usage: end_to_end.sh PROGRAM DESKTOP_ENTRY
 # With TONVELLA_SCREENSHOTS set to a folder, the screenshot after "Calcola" is kept there.
 set -euo pipefail
-program=$1
+program=$1 desktop_entry=$2
 
 for tool in Xvfb openbox xdotool wmctrl xprop import convert; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
@@ -93,6 +93,11 @@ start_program
 [ "$(xdotool getwindowname "$window")" = "Tonvella" ] || fail "title"
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 case "$icons" in *"(16 x 16)"*"(32 x 32)"*) ;; *) fail "icon sizes: '$icons'" ;; esac
+# An X11 desktop matches the window to its menu entry by the class the entry names.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$wm_class" ] || fail "$desktop_entry names no StartupWMClass"
+xprop -id "$window" WM_CLASS | grep -q ", \"$wm_class\"\$" \
+    || fail "WM_CLASS's class is not $wm_class: $(xprop -id "$window" WM_CLASS)"
 
 step "typing 1, 10, 50 and clicking Calcola shows the generator-side schematics"
 for entry in "448 67 1" "448 95 10" "448 123 50"; do

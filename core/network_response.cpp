@@ -84,7 +84,7 @@ Mismatch scaledMismatch(Form form, double q, double seriesRatio, double shuntRat
         return {std::numeric_limits<double>::infinity(), std::nullopt};
     if (n == 0 || !std::isfinite(d))
         return {swr, std::nullopt};
-    return {swr, 20 * (std::log10(d) - std::log10(n))};
+    return {swr, std::max(0.0, 20 * (std::log10(d) - std::log10(n)))};
 }
 
 }  // namespace tonvella

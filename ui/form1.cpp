@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "core/calculate.h"
+#include "core/network_details.h"
 #include "ui/fonts.h"
 #include "ui/form_table.h"
 #include "ui/pictures.h"
+#include "ui/result_details.h"
 #include "ui/twips.h"
 
 namespace tonvella {
@@ -139,6 +141,8 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
         loadSide_[i] = child(this, loadSidePictures[i]);
     }
 
+    setResultToolTips(std::nullopt);
+
     QWidget* previous = nullptr;
     for (const char* name : focusOrder) {
         QWidget* widget = child(this, name);
@@ -177,8 +181,20 @@ void Form1::applyOutcome(const Outcome& outcome)
     if (outcome.kind != OutcomeKind::Rejected)
         for (std::size_t i = 0; i < results_.size(); ++i)
             results_[i]->setText(QString::fromStdString(outcome.results[i]));
+    const QByteArray f = entries_[0]->text().toUtf8();
+    const QByteArray rl = entries_[1]->text().toUtf8();
+    const QByteArray rs = entries_[2]->text().toUtf8();
+    setResultToolTips(outcome.kind == OutcomeKind::Matched
+                          ? networkDetails(f.toStdString(), rl.toStdString(), rs.toStdString())
+                          : std::nullopt);
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));
+}
+
+void Form1::setResultToolTips(const std::optional<NetworkDetails>& details)
+{
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        results_[i]->setToolTip(resultToolTip(details, static_cast<int>(i), QLocale()));
 }
 
 void Form1::clearForm()
@@ -187,6 +203,7 @@ void Form1::clearForm()
         entry->clear();
     for (QLabel* result : results_)
         result->clear();
+    setResultToolTips(std::nullopt);
 }
 
 }  // namespace tonvella

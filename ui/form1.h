@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "ui/message.h"
 
@@ -11,6 +12,7 @@ class QLineEdit;
 namespace tonvella {
 
 struct Outcome;
+struct NetworkDetails;
 
 // The one window: built from the control table, its controls found by their form names
 // (findChild<QLabel*>("Label3")). It reads its entries, hands them to the calculation and shows
@@ -29,6 +31,7 @@ public:
 
 private:
     void calculateClicked();
+    void setResultToolTips(const std::optional<NetworkDetails>& details);
 
     MessageSink showMessage_;
     std::array<QLineEdit*, 3> entries_{};

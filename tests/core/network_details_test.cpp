@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The low-pass form's upper edge, near 5.6e7·f, is beyond the doubles.
         ExtremeCase{"BandEdgeOverflows", "1e301", "50", "50.00000000000001", false, true},
         ExtremeCase{"TinyFrequency", "1e-300", "50", "200", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tonvella

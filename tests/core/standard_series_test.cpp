@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         NeighbourCase{"AboveOverflows", max, Series::E12, 1.5e308, std::nullopt},
         NeighbourCase{"BelowIsSubnormal", 2.3e-308, Series::E24, std::nullopt, 2.4e-308},
         NeighbourCase{"Zero", 0, Series::E12, std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tonvella

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"LowPassTinyQ", Form::LowPass, 1.5e-8, false, true},
                     BandCase{"HighPassQ1e6", Form::HighPass, 1e6, true, true},
                     BandCase{"LowPassQ1e9", Form::LowPass, 1e9, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // 14 MHz, 50 Ω to 200 Ω: the low-pass form keeps SWR <= 2 from about 10.2 to 17.0 MHz, where
 // f/Q would say 8.1 MHz wide.

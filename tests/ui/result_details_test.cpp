@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Q della rete: 1,0000E+15"},
         TipCase{"NoDetails", "", "", "", 2, &italian,
                 "Induttanza in parallelo del passa-alto (L1), in µH"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ResultDetailsText, HoldsTheFourBoxesInOrder)
 {

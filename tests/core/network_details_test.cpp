@@ -40,6 +40,27 @@ TEST(NetworkDetails, At14MHzFrom200To50Ohm)
     EXPECT_GT(*low.band->upper, 14.2);
 }
 
+// 14 MHz, 50 Ω generator to a 200 Ω load: the band edges in MHz, checked against the plain circuit
+// built from the design's own values, a millionth inside and outside each edge.
+TEST(NetworkDetails, BandEdgesAgainstTheBuiltCircuit)
+{
+    const std::optional<NetworkDetails> d = networkDetails("14", "200", "50");
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->diagram, DiagramPair::LoadSide);
+    const FormDetails& low = d->lowPass;
+    ASSERT_TRUE(low.band && low.band->lower && low.band->upper);
+    EXPECT_NEAR(*low.band->lower, 10.2, 0.05);
+    EXPECT_NEAR(*low.band->upper, 17.0, 0.05);
+    const BuiltNetwork built{
+        Form::LowPass, DiagramPair::LoadSide, low.series.value, low.shunt.value, 50, 200};
+    const auto swrAt = [&](double f) { return standingWaveRatio(inputImpedance(built, f), 50); };
+    constexpr double step = 1e-6;
+    EXPECT_LE(swrAt(*low.band->lower * (1 + step)), 2);
+    EXPECT_GT(swrAt(*low.band->lower * (1 - step)), 2);
+    EXPECT_LE(swrAt(*low.band->upper * (1 - step)), 2);
+    EXPECT_GT(swrAt(*low.band->upper * (1 + step)), 2);
+}
+
 TEST(NetworkDetails, NegativeFrequencyMirrorsTheBoxes)
 {
     const std::optional<NetworkDetails> d = networkDetails("-14.2", "50", "200");

@@ -3,40 +3,13 @@
 #include <cmath>
 #include <optional>
 
+#include "core/design.h"
 #include "core/field_check.h"
 #include "core/number_text.h"
 
 namespace tonvella {
 
 namespace {
-
-// π to ten significant digits, the value the calculator's results have always been given with.
-constexpr double pi = 3.141592654;
-
-// With f in MHz and R in ohms, 1 / (ωR) comes out in µF; this makes it pF. The inductances
-// come out in µH with no factor.
-constexpr double picofaradScale = 1000000.0;
-
-struct Network {
-    double L;   // series inductor of the low-pass form, µH
-    double C;   // shunt capacitor of the low-pass form, pF
-    double L1;  // shunt inductor of the high-pass form, µH
-    double C1;  // series capacitor of the high-pass form, pF
-};
-
-// With Q = √(Rhi/Rlo − 1), the series reactance is Q·Rlo = √(d·Rlo) and the shunt reactance Rhi/Q.
-Network design(double f, double rHi, double rLo)
-{
-    const double w = f * (pi * 2);
-    const double d = rHi - rLo;
-    const double seriesReactance = std::sqrt(d * rLo);
-    return {
-        .L = seriesReactance / w,
-        .C = std::sqrt(d / rLo) * (picofaradScale / (rHi * w)),
-        .L1 = std::sqrt(rLo / d) * (rHi / w),
-        .C1 = picofaradScale / (seriesReactance * w),
-    };
-}
 
 Outcome rejected(std::string_view message)
 {

@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/copy_menu.h"
 #include "ui/result_box.h"
+#include "ui/result_details.h"
 #include "ui/twips.h"
 #include "ui/window_icon.h"
 #include "ui/window_placement.h"
@@ -47,6 +48,8 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
                 [this, box](const QPoint& position) { showCopyMenu(box, position); });
         results_[i] = box;
     }
+
+    showDetails();
 
     QWidget* previous = nullptr;
     for (std::size_t index : focusOrder) {
@@ -99,7 +102,10 @@ void Form1::calculateClicked()
     const QByteArray f = entries_[0]->text().toUtf8();
     const QByteArray rl = entries_[1]->text().toUtf8();
     const QByteArray rs = entries_[2]->text().toUtf8();
-    applyOutcome(calculate(view(f), view(rl), view(rs), view(separator)));
+    const Outcome outcome = calculate(view(f), view(rl), view(rs), view(separator));
+    details_ = outcome.kind == OutcomeKind::Matched ? networkDetails(view(f), view(rl), view(rs))
+                                                    : std::nullopt;
+    applyOutcome(outcome);
 }
 
 void Form1::applyOutcome(const Outcome& outcome)
@@ -114,6 +120,9 @@ void Form1::applyOutcome(const Outcome& outcome)
     if (outcome.kind != OutcomeKind::Rejected)
         for (std::size_t i = 0; i < results_.size(); ++i)
             results_[i]->setValue(QString::fromStdString(outcome.results[i]));
+    if (outcome.kind != OutcomeKind::Matched)
+        details_.reset();
+    showDetails();
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));
 }
@@ -124,6 +133,15 @@ void Form1::clearForm()
         entry->clear();
     for (ResultBox* result : results_)
         result->setValue(QString());
+    details_.reset();
+    showDetails();
+}
+
+// Each result box's tooltip: the details of its part and form, or what the box will hold.
+void Form1::showDetails()
+{
+    for (std::size_t i = 0; i < results_.size(); ++i)
+        results_[i]->setToolTip(resultToolTip(details_, static_cast<int>(i), QLocale()));
 }
 
 void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
@@ -131,14 +149,18 @@ void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
     popUpCopyMenu(box, box->mapToGlobal(position), box->value(), allResults());
 }
 
-// One line a result box, with quantity, value and unit; nothing while the boxes are empty.
+// One line a result box, with quantity, value and unit, then the details of the two forms where
+// a network was designed; nothing while the boxes are empty.
 QString Form1::allResults() const
 {
     QStringList lines;
     for (const ResultBox* box : results_)
         if (!box->value().isEmpty())
             lines << box->spoken();
-    return lines.isEmpty() ? QString() : lines.join('\n') + '\n';
+    if (lines.isEmpty())
+        return {};
+    const QString details = resultDetailsText(details_, QLocale());
+    return lines.join('\n') + '\n' + (details.isEmpty() ? QString() : '\n' + details);
 }
 
 }  // namespace tonvella

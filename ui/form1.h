@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
+#include "core/network_details.h"
 #include "ui/form_table.h"
 #include "ui/message.h"
 
@@ -34,12 +36,14 @@ private:
     void calculateClicked();
     void showCopyMenu(ResultBox* box, const QPoint& position);
     void keepOnScreen();
+    void showDetails();
     QString allResults() const;
 
     MessageSink showMessage_;
     std::array<QWidget*, controls.size()> widgets_{};
     std::array<QLineEdit*, entryControls.size()> entries_{};
     std::array<ResultBox*, resultBoxes.size()> results_{};
+    std::optional<NetworkDetails> details_;  // of the results shown, where a network was designed
     bool framed_ = false;  // placed again once the desktop has given the window its frame
 };
 

@@ -1,0 +1,42 @@
+#include "core/swr_band.h"
+
+#include <cmath>
+
+namespace tonvella {
+
+namespace {
+
+bool inside(Form form, double q, double x)
+{
+    return scaledMismatch(form, q, 1, 1, x).swr <= bandSwrLimit;
+}
+
+// From the design frequency (x = 1, where SWR is 1) the SWR only grows on either side, so the
+// edge is the one crossing met by stepping out by factors of two and then halving the last step.
+// Steps stop where x leaves the normal doubles: the form then passes on to DC or upwards.
+std::optional<double> edge(Form form, double q, double step)
+{
+    double in = 1;
+    double out = in * step;
+    while (inside(form, q, out)) {
+        in = out;
+        out *= step;
+        if (!std::isnormal(out))
+            return std::nullopt;
+    }
+    for (;;) {
+        const double middle = in + (out - in) / 2;
+        if (middle == in || middle == out)
+            return in;
+        (inside(form, q, middle) ? in : out) = middle;
+    }
+}
+
+}  // namespace
+
+SwrBand swrBand(Form form, double q)
+{
+    return {edge(form, q, 0.5), edge(form, q, 2)};
+}
+
+}  // namespace tonvella

@@ -1,0 +1,94 @@
+#include "core/swr_band.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "core/design.h"
+
+namespace tonvella {
+namespace {
+
+double swrAt(Form form, double q, double x)
+{
+    return scaledMismatch(form, q, 1, 1, x).swr;
+}
+
+struct BandCase {
+    const char* name;
+    Form form;
+    double q;
+    bool lowerEdge;
+    bool upperEdge;
+    friend void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Band : public testing::TestWithParam<BandCase> {};
+
+// Each edge holds SWR <= 2 and the next double beyond it does not.
+TEST_P(Band, EdgesSitWhereTheSwrCrossesTwo)
+{
+    const BandCase& c = GetParam();
+    const SwrBand band = swrBand(c.form, c.q);
+    ASSERT_EQ(band.lower.has_value(), c.lowerEdge);
+    ASSERT_EQ(band.upper.has_value(), c.upperEdge);
+    if (band.lower) {
+        EXPECT_LT(*band.lower, 1);
+        EXPECT_LE(swrAt(c.form, c.q, *band.lower), 2);
+        EXPECT_GT(swrAt(c.form, c.q, std::nextafter(*band.lower, 0.0)), 2);
+    }
+    if (band.upper) {
+        EXPECT_GT(*band.upper, 1);
+        EXPECT_LE(swrAt(c.form, c.q, *band.upper), 2);
+        EXPECT_GT(swrAt(c.form, c.q, std::nextafter(*band.upper, 2 * *band.upper)), 2);
+    }
+    // Without a lower edge the form is within SWR 2 right down to DC (or up to infinity).
+    if (!band.lower && c.form == Form::LowPass) {
+        EXPECT_LE(swrAt(c.form, c.q, 0), 2);
+    }
+    if (!band.upper && c.form == Form::HighPass) {
+        EXPECT_LE(swrAt(c.form, c.q, std::numeric_limits<double>::max()), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Band,
+    testing::Values(BandCase{"LowPassQ1732", Form::LowPass, std::sqrt(3.0), true, true},
+                    BandCase{"HighPassQ1732", Form::HighPass, std::sqrt(3.0), true, true},
+                    BandCase{"LowPassPassesToDc", Form::LowPass, 0.9, false, true},
+                    BandCase{"HighPassPassesUpwards", Form::HighPass, 0.9, true, false},
+                    BandCase{"LowPassJustAboveTwoToOne", Form::LowPass, 1.0000001, true, true},
+                    BandCase{"LowPassTinyQ", Form::LowPass, 1.5e-8, false, true},
+                    BandCase{"HighPassQ1e6", Form::HighPass, 1e6, true, true},
+                    BandCase{"LowPassQ1e9", Form::LowPass, 1e9, true, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// 14 MHz, 50 Ω to 200 Ω: the low-pass form keeps SWR <= 2 from about 10.2 to 17.0 MHz, where
+// f/Q would say 8.1 MHz wide.
+TEST(Band, LowPassAt14MHzFrom50To200Ohm)
+{
+    const SwrBand band = swrBand(Form::LowPass, std::sqrt(3.0));
+    ASSERT_TRUE(band.lower && band.upper);
+    EXPECT_NEAR(14 * *band.lower, 10.18, 0.01);
+    EXPECT_NEAR(14 * *band.upper, 16.98, 0.01);
+}
+
+TEST(Band, HighPassMirrorsLowPass)
+{
+    const SwrBand low = swrBand(Form::LowPass, 2.5);
+    const SwrBand high = swrBand(Form::HighPass, 2.5);
+    EXPECT_NEAR(*high.lower, 1 / *low.upper, 1e-12);
+    EXPECT_NEAR(*high.upper, 1 / *low.lower, 1e-12);
+}
+
+// For a large Q the band is close to 0.707·f/Q wide (|Γ| = 1/3 where Q·(x² − 1) = ±1/√8).
+TEST(Band, HighQWidth)
+{
+    const SwrBand band = swrBand(Form::LowPass, 1e6);
+    EXPECT_NEAR((*band.upper - *band.lower) * 1e6, 1 / std::sqrt(2.0), 1e-5);
+}
+
+}  // namespace
+}  // namespace tonvella

@@ -1,0 +1,128 @@
+// The result boxes' tooltips as text, from the core's details of a design.
+#include "ui/result_details.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace tonvella {
+namespace {
+
+const QLocale italian(QLocale::Italian, QLocale::Italy);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+struct TipCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    int box;
+    const QLocale* locale;
+    const char* expected;
+    friend void PrintTo(const TipCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ToolTip : public testing::TestWithParam<TipCase> {};
+
+TEST_P(ToolTip, SaysTheFourThings)
+{
+    const TipCase& c = GetParam();
+    EXPECT_EQ(resultToolTip(networkDetails(c.f, c.rl, c.rs), c.box, *c.locale).toStdString(),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ToolTip,
+    testing::Values(
+        TipCase{
+            "LowPassSeriesAt14MHz", "14.2", "50", "200", 0, &italian,
+            "Induttanza in serie del passa-basso: L = 970,65 nH\n"
+            "Reattanza a 14,2 MHz: X = +86,603 Ω\n"
+            "Q della rete: 1,7321\n"
+            "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
+            "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
+            "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz"},
+        TipCase{
+            "LowPassShuntAt14MHz", "14.2", "50", "200", 1, &italian,
+            "Capacità in parallelo del passa-basso: C = 97,065 pF\n"
+            "Reattanza a 14,2 MHz: X = −115,47 Ω\n"
+            "Q della rete: 1,7321\n"
+            "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
+            "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
+            "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz"},
+        TipCase{"HighPassShuntAt14MHz", "14.2", "50", "200", 2, &italian,
+                "Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"
+                "Reattanza a 14,2 MHz: X = +115,47 Ω\n"
+                "Q della rete: 1,7321\n"
+                "Coppia E12 migliore: L1 = 1,2 µH, C1 = 150 pF; ROS 1,24, perdita di ritorno 19,5 "
+                "dB\n"
+                "Coppia E24 migliore: L1 = 1,3 µH, C1 = 130 pF; ROS 1,01, perdita di ritorno 43,5 "
+                "dB\n"
+                "Banda con ROS ≤ 2: da 11,7 a 19,5 MHz"},
+        TipCase{
+            "HighPassSeriesAt7MHzInEnglish", "7.1", "12.5", "50", 3, &english,
+            "Capacità in serie del passa-alto: C1 = 1.0354 nF\n"
+            "Reattanza a 7.1 MHz: X = −21.651 Ω\n"
+            "Q della rete: 1.7321\n"
+            "Coppia E12 migliore: L1 = 680 nH, C1 = 1.0 nF; ROS 1.08, perdita di ritorno 28.4 dB\n"
+            "Coppia E24 migliore: L1 = 680 nH, C1 = 1.0 nF; ROS 1.08, perdita di ritorno 28.4 dB\n"
+            "Banda con ROS ≤ 2: da 5.9 a 9.8 MHz"},
+        // Rhi/Rlo = 1.5: SWR at DC is 1.5, and about 2 at 16.5 MHz (Q = 0.7071, x = 1.65:
+        // |N|/q = 1.218, |D|/q = |1.610 + j3.3| = 3.672, (|N| + |D|)² = 24 = 8(1 + 1/q²)). The
+        // low-pass form passes DC within SWR 2, the high-pass goes on upwards from 10/1.65 MHz.
+        TipCase{
+            "LowPassToDc", "10", "50", "75", 0, &italian,
+            "Induttanza in serie del passa-basso: L = 562,70 nH\n"
+            "Reattanza a 10 MHz: X = +35,355 Ω\n"
+            "Q della rete: 0,70711\n"
+            "Coppia E12 migliore: L = 560 nH, C = 150 pF; ROS 1,00, perdita di ritorno 55,6 dB\n"
+            "Coppia E24 migliore: L = 560 nH, C = 150 pF; ROS 1,00, perdita di ritorno 55,6 dB\n"
+            "Banda con ROS ≤ 2: dalla corrente continua fino a 16,5 MHz"},
+        TipCase{"HighPassUpwards", "10", "50", "75", 3, &italian,
+                "Capacità in serie del passa-alto: C1 = 450,16 pF\n"
+                "Reattanza a 10 MHz: X = −35,355 Ω\n"
+                "Q della rete: 0,70711\n"
+                "Coppia E12 migliore: L1 = 1,8 µH, C1 = 470 pF; ROS 1,04, perdita di ritorno 33,3 "
+                "dB\n"
+                "Coppia E24 migliore: L1 = 1,6 µH, C1 = 430 pF; ROS 1,04, perdita di ritorno 33,4 "
+                "dB\n"
+                "Banda con ROS ≤ 2: da 6,1 MHz in su, senza limite superiore"},
+        // Q = 10^6: the band is 0,7 ppm wide and is given with the digits that show it.
+        TipCase{"QOfAMillion", "14", "1e12", "1", 0, &italian,
+                "Induttanza in serie del passa-basso: L = 11,368 mH\n"
+                "Reattanza a 14 MHz: X = +1,0000 MΩ\n"
+                "Q della rete: 1,0000E+06\n"
+                "Coppia E12 migliore: L = 12 mH, C = 10 fF; ROS 5,11E+09, perdita di ritorno 0,0 "
+                "dB\n"
+                "Coppia E24 migliore: L = 12 mH, C = 11 fF; ROS 4,57E+08, perdita di ritorno 0,0 "
+                "dB\n"
+                "Banda con ROS ≤ 2: da 13,9999951 a 14,0000049 MHz"},
+        // Beyond what doubles resolve, the pairs and the band are left out.
+        TipCase{"QBeyondResolution", "1", "1e30", "1", 1, &italian,
+                "Capacità in parallelo del passa-basso: C = 159,15 yF\n"
+                "Reattanza a 1 MHz: X = −1,0000 PΩ\n"
+                "Q della rete: 1,0000E+15"},
+        TipCase{"NoDetails", "", "", "", 2, &italian,
+                "Induttanza in parallelo del passa-alto (L1), in µH"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ResultDetailsText, HoldsTheFourBoxesInOrder)
+{
+    const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
+    const QString text = resultDetailsText(d, italian);
+    QString expected;
+    for (int box = 0; box < 4; ++box)
+        expected += resultToolTip(d, box, italian) + (box < 3 ? "\n\n" : "\n");
+    EXPECT_EQ(text, expected);
+    EXPECT_LT(text.indexOf("L = 970,65 nH"), text.indexOf("C = 97,065 pF"));
+    EXPECT_LT(text.indexOf("C = 97,065 pF"), text.indexOf("L1 = 1,2942 µH"));
+    EXPECT_LT(text.indexOf("L1 = 1,2942 µH"), text.indexOf("C1 = 129,42 pF"));
+}
+
+TEST(ResultDetailsText, EmptyWithoutDetails)
+{
+    EXPECT_TRUE(resultDetailsText(std::nullopt, italian).isEmpty());
+}
+
+}  // namespace
+}  // namespace tonvella

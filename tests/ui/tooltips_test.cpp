@@ -1,0 +1,142 @@
+// The result boxes' tooltips as the window shows them, after simulated typing and clicks; read
+// both as tooltips and as the accessible description a screen reader gets.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ui/form1.h"
+
+namespace tonvella {
+namespace {
+
+constexpr std::array<const char*, 4> resultBoxes{"Label3", "Label4", "Label11", "Label12"};
+
+const std::array<std::string, 4> descriptions{
+    "Induttanza in serie del passa-basso (L), in µH",
+    "Capacità in parallelo del passa-basso (C), in pF",
+    "Induttanza in parallelo del passa-alto (L1), in µH",
+    "Capacità in serie del passa-alto (C1), in pF",
+};
+
+class ToolTipsTest : public testing::Test {
+protected:
+    std::vector<QString> messages;
+    Form1 form{[this](QWidget*, const QString& text) { messages.push_back(text); }};
+
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    void type(const char* entry, const QString& text)
+    {
+        auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(entry));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    void compute(const QString& f, const QString& rl, const QString& rs)
+    {
+        type("Text1", f);
+        type("Text2", rl);
+        type("Text3", rs);
+        click("Command1");
+    }
+
+    void click(const char* button)
+    {
+        QTest::mouseClick(form.findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+
+    QLabel* box(std::size_t i) const
+    {
+        return form.findChild<QLabel*>(QString::fromLatin1(resultBoxes[i]));
+    }
+
+    std::array<std::string, 4> toolTips() const
+    {
+        std::array<std::string, 4> tips;
+        for (std::size_t i = 0; i < tips.size(); ++i)
+            tips[i] = box(i)->toolTip().toStdString();
+        return tips;
+    }
+
+    std::string accessibleDescription(std::size_t i) const
+    {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box(i));
+        return a ? a->text(QAccessible::Description).toStdString() : std::string();
+    }
+};
+
+TEST_F(ToolTipsTest, BeforeAnyComputationEachBoxSaysWhatItHolds)
+{
+    EXPECT_EQ(toolTips(), descriptions);
+}
+
+TEST_F(ToolTipsTest, AfterCalcolaEachBoxDescribesItsPartAndForm)
+{
+    compute("14.2", "50", "200");
+    ASSERT_TRUE(messages.empty());
+    const std::array<std::string, 4> tips = toolTips();
+    EXPECT_EQ(tips[0],
+              "Induttanza in serie del passa-basso: L = 970,65 nH\n"
+              "Reattanza a 14,2 MHz: X = +86,603 Ω\n"
+              "Q della rete: 1,7321\n"
+              "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
+              "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
+              "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz");
+    EXPECT_TRUE(
+        tips[1].starts_with("Capacità in parallelo del passa-basso: C = 97,065 pF\n"
+                            "Reattanza a 14,2 MHz: X = −115,47 Ω\n"));
+    EXPECT_TRUE(tips[2].starts_with("Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"));
+    EXPECT_TRUE(tips[3].starts_with("Capacità in serie del passa-alto: C1 = 129,42 pF\n"));
+    for (std::size_t i = 0; i < tips.size(); ++i)
+        EXPECT_EQ(accessibleDescription(i), tips[i]) << resultBoxes[i];
+}
+
+TEST_F(ToolTipsTest, AzzeraTakesTheDetailsAway)
+{
+    compute("7.1", "12.5", "50");
+    ASSERT_NE(toolTips(), descriptions);
+    click("Command2");
+    EXPECT_EQ(toolTips(), descriptions);
+    EXPECT_EQ(accessibleDescription(0), descriptions[0]);
+}
+
+TEST_F(ToolTipsTest, RejectedAndNoNetworkLeaveOnlyTheDescriptions)
+{
+    compute("7.1", "12.5", "50");
+    compute("7.1", "abc", "50");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(toolTips(), descriptions);
+
+    compute("7.1", "12.5", "50");
+    compute("7.1", "50", "50");
+    EXPECT_EQ(toolTips(), descriptions);
+}
+
+TEST_F(ToolTipsTest, ANewComputationReplacesTheDetails)
+{
+    compute("14.2", "50", "200");
+    compute("7.1", "12.5", "50");
+    EXPECT_TRUE(
+        toolTips()[0].starts_with("Induttanza in serie del passa-basso: L = 485,32 nH\n"
+                                  "Reattanza a 7,1 MHz: X = +21,651 Ω\n"));
+}
+
+}  // namespace
+}  // namespace tonvella

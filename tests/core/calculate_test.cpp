@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace tonvella {
 
@@ -36,7 +37,7 @@ Outcome matched(Results results, DiagramPair diagram)
 
 Outcome rejected(std::string message)
 {
-    return {OutcomeKind::Rejected, message, {}, std::nullopt};
+    return {OutcomeKind::Rejected, std::move(message), {}, std::nullopt};
 }
 
 const Outcome noNetwork{

@@ -5,13 +5,12 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-
-extern char** environ;
 
 namespace {
 
@@ -34,7 +33,7 @@ Start startProbe(const char* mode)
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(probe + " " + mode + " failed");
-    return {elapsed.count(), usage.ru_maxrss / 1024.0};
+    return {elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 void BM_StartupToFirstFrame(benchmark::State& state)

@@ -37,7 +37,7 @@ std::optional<double> returnLoss(std::complex<double> z, double rs);
 // either side, so this holds for both orientations. The SWR is +inf where it leaves the range of
 // doubles; the return loss is absent for a perfect match.
 struct Mismatch {
-    double swr;
+    double swr = 1;
     std::optional<double> returnLoss;
 };
 Mismatch scaledMismatch(Form form, double q, double seriesRatio, double shuntRatio, double x);

@@ -9,11 +9,12 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberat
 # The Debian package: dpkg-shlibdeps (in dpkg-dev) finds the libraries the program links, with file
 # telling CPack which installed files are programs.
 package_packages=(dpkg-dev file)
-# The fuzz build uses clang and its sanitizer runtime; the locale test needs it_IT; the end-to-end
-# test runs the program on Xvfb under openbox, drives it with xdotool and wmctrl, and reads its
-# window with xprop and ImageMagick; the install test validates the desktop entry and the AppStream
-# file; the package check builds the package and runs lintian on it.
-test_packages=(clang libclang-rt-14-dev locales
+# The fuzz build uses clang and its sanitizer runtime, the style check clang-format and clang-tidy
+# of the same release; the locale test needs it_IT; the end-to-end test runs the program on Xvfb
+# under openbox, drives it with xdotool and wmctrl, and reads its window with xprop and
+# ImageMagick; the install test validates the desktop entry and the AppStream file; the package
+# check builds the package and runs lintian on it.
+test_packages=(clang libclang-rt-14-dev clang-format-14 clang-tidy-14 locales
                xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils
                appstream lintian "${package_packages[@]}")
 

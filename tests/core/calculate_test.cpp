@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace tonvella {
 
@@ -36,7 +37,7 @@ Outcome matched(Results results, DiagramPair diagram)
 
 Outcome rejected(std::string message)
 {
-    return {OutcomeKind::Rejected, message, {}, std::nullopt};
+    return {OutcomeKind::Rejected, std::move(message), {}, std::nullopt};
 }
 
 const Outcome noNetwork{
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NegativeFrequency",
             {"-1", "10", "50"},
             matched({"-318.31E-02", "-636.62E+01", "-397.89E-02", "-795.77E+01"}, Generator)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     NoNetwork, CalculateTest,
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Equal resistances need no division, so even a zero frequency will do.
                     CalculateCase{"ZeroFrequency", {"0.0", "50", "5e1"}, noNetwork},
                     CalculateCase{"LoneMinusFrequency", {"-", "50", "50"}, noNetwork}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     FieldOrder, CalculateTest,
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Puoi scrivere soltanto numeri razionali con il punto come "
                                "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
                                "1E-5 , 5E3")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Texts that pass the field check but read as values with no network.
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalculateCase{"IntermediateOverflows", {"1", "1e300", "1.5e308"}, rejected(outOfRange)},
         // L = √(1e-300) / (6.28e300) is below the smallest double.
         CalculateCase{"ResultUnderflows", {"1e300", "1e-300", "1"}, rejected(outOfRange)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Calculate, WritesTheGivenDecimalSeparator)
 {

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Errore di inserimento dati per RL. Puoi scrivere soltanto numeri razionali "
                    "con il punto come separatore decimale, anche in forma esponenziale. Ad es: "
                    "1.23 , 1E-5 , 5E3"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(CommandsTest, ResultsUseTheItalianDecimalComma)
 {

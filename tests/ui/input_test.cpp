@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
                          testing::Values(KeyCase{"Return", Qt::Key_Return, Qt::NoModifier},
                                          KeyCase{"Enter", Qt::Key_Enter, Qt::KeypadModifier},
                                          KeyCase{"Space", Qt::Key_Space, Qt::NoModifier}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // There is no default button: Return in an entry computes nothing and shows no message.
 TEST_F(InputTest, ReturnInAnEntryDoesNothing)

@@ -177,7 +177,7 @@ TEST_F(LayoutTest, EntriesButtonsAndResultsBehaveAsDesigned)
 }
 
 struct PictureCase {
-    const char* name;
+    const char* name = nullptr;
     QSize pixels;
 };
 

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {1048, 45}},
         // Larger than the screen: its top-left corner stays reachable.
         PlacementCase{"LargerThanTheScreen", designed, QRect(0, 24, 500, 400), {0, 24}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace tonvella

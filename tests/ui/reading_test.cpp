@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "tests/ui/form_fixture.h"
@@ -56,12 +57,11 @@ protected:
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     }
 
-    bool nameChangeRaisedFor(QObject* object) const
+    static bool nameChangeRaisedFor(QObject* object)
     {
-        for (const Event& event : events)
-            if (event.object == object && event.type == QAccessible::NameChanged)
-                return true;
-        return false;
+        return std::ranges::any_of(events, [object](const Event& event) {
+            return event.object == object && event.type == QAccessible::NameChanged;
+        });
     }
 
     void calculate(const Texts3& texts)

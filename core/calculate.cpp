@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/field_check.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 
 namespace tonvella {
@@ -62,11 +63,11 @@ std::optional<std::string_view> valueError(double f, double rl, double rs)
     if (rl == 0)
         return loadResistanceRule.zeroMessage;
     if (rl < 0)
-        return negativeLoadMessage;
+        return messages::loadNegative;
     if (rs == 0)
         return generatorResistanceRule.zeroMessage;
     if (rs < 0)
-        return negativeGeneratorMessage;
+        return messages::generatorNegative;
     return std::nullopt;
 }
 
@@ -88,11 +89,11 @@ Outcome calculate(std::string_view fText, std::string_view rlText, std::string_v
     const double rl = readNumber(rlText);
     const double rs = readNumber(rsText);
     if (std::isinf(f) || std::isinf(rl) || std::isinf(rs))
-        return rejected(outOfRangeMessage);
+        return rejected(messages::outOfRange);
 
     if (rs == rl)
         return {OutcomeKind::NoNetwork,
-                std::string(noNetworkMessage),
+                std::string(messages::noNetwork),
                 {"0", "0", "0", "0"},
                 std::nullopt};
 
@@ -102,7 +103,7 @@ Outcome calculate(std::string_view fText, std::string_view rlText, std::string_v
     const DiagramPair diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide;
     const Network n = rs > rl ? design(f, rs, rl) : design(f, rl, rs);
     if (!representable(n.L) || !representable(n.C) || !representable(n.L1) || !representable(n.C1))
-        return rejected(outOfRangeMessage);
+        return rejected(messages::outOfRange);
 
     return {OutcomeKind::Matched,
             {},

@@ -6,6 +6,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+
+#include "tests/message_texts.h"
 
 namespace tonvella {
 
@@ -27,6 +30,11 @@ struct CalculateCase {
     const char* name;
     std::array<const char*, 3> texts;  // f, RL, Rs
     Outcome expected;
+    friend void PrintTo(const CalculateCase& c, std::ostream* os)
+    {
+        *os << "f \"" << c.texts[0] << "\", RL \"" << c.texts[1] << "\", Rs \"" << c.texts[2]
+            << '"';
+    }
 };
 
 Outcome matched(Results results, DiagramPair diagram)
@@ -34,32 +42,26 @@ Outcome matched(Results results, DiagramPair diagram)
     return {OutcomeKind::Matched, "", std::move(results), diagram};
 }
 
-Outcome rejected(std::string message)
+Outcome rejected(std::string_view message)
 {
-    return {OutcomeKind::Rejected, message, {}, std::nullopt};
+    return {OutcomeKind::Rejected, std::string(message), {}, std::nullopt};
 }
 
 const Outcome noNetwork{
-    OutcomeKind::NoNetwork,
-    "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico",
-    {"0", "0", "0", "0"},
-    std::nullopt};
+    OutcomeKind::NoNetwork, std::string(texts::noNetwork), {"0", "0", "0", "0"}, std::nullopt};
 
-const std::string fEmpty = "Hai dimenticato di scrivere la frequenza f ";
-const std::string fZero = "La frequenza non pu\u00f2 essere 0!";
-const std::string fInvalid =
-    "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri razionali con "
-    "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-const std::string rlEmpty = "Hai dimenticato di scrivere la RL!!";
-const std::string rlZero = "RL non pu\u00f2 essere 0!";
-const std::string rlInvalid =
-    "Errore di inserimento dati per RL. Puoi scrivere soltanto numeri razionali con il punto come "
-    "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-const std::string rlNegative = "RL non pu\u00f2 essere negativa!";
-const std::string rsEmpty = "Hai dimenticato di scrivere la resistenza del generatore Rs!!";
-const std::string rsZero = "La resistenza del generatore Rs non pu\u00f2 essere 0!";
-const std::string rsNegative = "La resistenza del generatore Rs non pu\u00f2 essere negativa!";
-const std::string outOfRange = "Valori troppo grandi o troppo piccoli per il calcolo!";
+constexpr std::string_view fEmpty = texts::frequencyEmpty;
+constexpr std::string_view fZero = texts::frequencyZero;
+constexpr std::string_view fInvalid = texts::frequencyInvalid;
+constexpr std::string_view rlEmpty = texts::loadEmpty;
+constexpr std::string_view rlZero = texts::loadZero;
+constexpr std::string_view rlInvalid = texts::loadInvalid;
+constexpr std::string_view rlNegative = texts::loadNegative;
+constexpr std::string_view rsEmpty = texts::generatorEmpty;
+constexpr std::string_view rsZero = texts::generatorZero;
+constexpr std::string_view rsInvalid = texts::generatorInvalid;
+constexpr std::string_view rsNegative = texts::generatorNegative;
+constexpr std::string_view outOfRange = texts::outOfRange;
 
 class CalculateTest : public testing::TestWithParam<CalculateCase> {};
 
@@ -123,12 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalculateCase{"LoadZero", {"1", "0", ""}, rejected(rlZero)},
         CalculateCase{"GeneratorEmpty", {"1", "50", ""}, rejected(rsEmpty)},
         CalculateCase{"GeneratorZero", {"1", "50", "0"}, rejected(rsZero)},
-        CalculateCase{"GeneratorOhmSign",
-                      {"1", "50", "50\u03a9"},
-                      rejected("Errore di inserimento dati per la resistenza del generatore Rs. "
-                               "Puoi scrivere soltanto numeri razionali con il punto come "
-                               "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
-                               "1E-5 , 5E3")}),
+        CalculateCase{"GeneratorOhmSign", {"1", "50", "50\u03a9"}, rejected(rsInvalid)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Texts that pass the field check but read as values with no network.

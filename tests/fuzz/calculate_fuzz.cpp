@@ -10,6 +10,7 @@
 
 #include "core/calculate.h"
 #include "core/field_check.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 
 using namespace tonvella;
@@ -30,8 +31,8 @@ bool isKnownRejection(std::string_view message)
         if (message == rule->emptyMessage || message == rule->zeroMessage ||
             message == rule->invalidMessage)
             return true;
-    return message == outOfRangeMessage || message == negativeLoadMessage ||
-           message == negativeGeneratorMessage;
+    return message == messages::outOfRange || message == messages::loadNegative ||
+           message == messages::generatorNegative;
 }
 
 std::string_view nextPart(std::string_view& rest)
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(!outcome.diagram, "Rejected carries no diagram");
             break;
         case OutcomeKind::NoNetwork:
-            require(outcome.message == noNetworkMessage, "NoNetwork carries its message");
+            require(outcome.message == messages::noNetwork, "NoNetwork carries its message");
             for (const std::string& result : outcome.results)
                 require(result == "0", "NoNetwork results are \"0\"");
             require(!outcome.diagram, "NoNetwork carries no diagram");

@@ -1,5 +1,6 @@
 #include "core/calculate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -71,10 +72,37 @@ std::optional<std::string_view> valueError(double f, double rl, double rs)
     return std::nullopt;
 }
 
-// A value that overflowed, or underflowed to zero, would show as "inf" or as a false zero.
-bool representable(double value)
+// Only a normal double carries a double's full precision: a subnormal has lost digits, and a zero
+// or an infinity stands for a value that doubles cannot hold.
+bool inRange(double value)
 {
-    return std::isfinite(value) && value != 0;
+    return std::isnormal(value);
+}
+
+// A value read beyond the range of doubles or below their normal range: a subnormal, or a text with
+// a non-zero digit that underflowed to 0. Texts with only zero digits are zeros as written.
+bool readOutOfRange(std::string_view text, double value)
+{
+    return value == 0 ? hasNonZeroDigit(text) : !inRange(value);
+}
+
+// Whether every intermediate of design(), grouped as it groups them, is a normal double, so that
+// no digit of a result is lost on the way. The square root of a normal double is normal.
+bool intermediatesInRange(double f, double rHi, double rLo)
+{
+    const double w = f * (pi * 2);
+    const double d = rHi - rLo;
+    const double seriesReactance = std::sqrt(d * rLo);
+    for (const double intermediate : {w, d, d * rLo, d / rLo, rHi * w, picofaradScale / (rHi * w),
+                                      rLo / d, rHi / w, seriesReactance * w})
+        if (!inRange(intermediate))
+            return false;
+    return true;
+}
+
+bool resultsInRange(const Network& n)
+{
+    return inRange(n.L) && inRange(n.C) && inRange(n.L1) && inRange(n.C1);
 }
 
 }  // namespace
@@ -88,7 +116,7 @@ Outcome calculate(std::string_view fText, std::string_view rlText, std::string_v
     const double f = readNumber(fText);
     const double rl = readNumber(rlText);
     const double rs = readNumber(rsText);
-    if (std::isinf(f) || std::isinf(rl) || std::isinf(rs))
+    if (readOutOfRange(fText, f) || readOutOfRange(rlText, rl) || readOutOfRange(rsText, rs))
         return rejected(messages::outOfRange);
 
     if (rs == rl)
@@ -101,8 +129,12 @@ Outcome calculate(std::string_view fText, std::string_view rlText, std::string_v
         return rejected(*error);
 
     const DiagramPair diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide;
-    const Network n = rs > rl ? design(f, rs, rl) : design(f, rl, rs);
-    if (!representable(n.L) || !representable(n.C) || !representable(n.L1) || !representable(n.C1))
+    const double rHi = std::max(rs, rl);
+    const double rLo = std::min(rs, rl);
+    if (!intermediatesInRange(f, rHi, rLo))
+        return rejected(messages::outOfRange);
+    const Network n = design(f, rHi, rLo);
+    if (!resultsInRange(n))
         return rejected(messages::outOfRange);
 
     return {OutcomeKind::Matched,

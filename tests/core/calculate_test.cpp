@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalculateCase{"GeneratorNegative", {"1", "50", "-5"}, rejected(rsNegative)},
         CalculateCase{"FrequencyOverflows", {"1e999", "10", "50"}, rejected(outOfRange)},
         CalculateCase{"ResistanceOverflows", {"1", "1e999", "1e999"}, rejected(outOfRange)},
-        CalculateCase{"FrequencyUnderflowsToZero", {"1e-999", "10", "50"}, rejected(fZero)},
+        // A non-zero digit that underflows is too small, not a zero.
+        CalculateCase{"FrequencyUnderflows", {"1e-999", "10", "50"}, rejected(outOfRange)},
         // ω is a subnormal, so L = √(d·Rlo) / ω overflows.
         CalculateCase{"ResultOverflows", {"1e-320", "10", "50"}, rejected(outOfRange)},
         // √(d·Rlo) overflows on the way although the inputs are finite.

@@ -1,0 +1,252 @@
+// Every number shown is right to its five digits, or refused: at the edges of the range of doubles
+// each matched result is checked against the same design worked in long double, whose range is
+// far wider, and values that doubles cannot carry through the design get the out-of-range message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calculate.h"
+#include "tests/message_texts.h"
+
+namespace tonvella {
+namespace {
+
+using Wide = long double;
+
+// The program's own π, not the true one.
+constexpr Wide pi = 3.141592654L;
+constexpr Wide picofaradScale = 1000000.0L;
+// A result is written with five significant digits: half a unit of the fifth, relative.
+constexpr Wide rounding = 5e-5L;
+
+struct Inputs {
+    Wide f, rHi, rLo;
+};
+
+// The design's intermediates and results in long double, grouped as the program groups them.
+std::vector<Wide> intermediates(const Inputs& x)
+{
+    const Wide w = x.f * (pi * 2);
+    const Wide d = x.rHi - x.rLo;
+    return {w,         d,         d * x.rLo,
+            d / x.rLo, x.rHi * w, picofaradScale / (x.rHi * w),
+            x.rLo / d, x.rHi / w, std::sqrt(d * x.rLo) * w};
+}
+
+std::array<Wide, 4> exactResults(const Inputs& x)
+{
+    const Wide w = x.f * (pi * 2);
+    const Wide d = x.rHi - x.rLo;
+    return {std::sqrt(d * x.rLo) / w, std::sqrt(d / x.rLo) * (picofaradScale / (x.rHi * w)),
+            std::sqrt(x.rLo / d) * (x.rHi / w), picofaradScale / (std::sqrt(d * x.rLo) * w)};
+}
+
+double readDouble(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(error, std::errc{}) << text;
+    EXPECT_EQ(end, text.data() + text.size()) << text;
+    return value;
+}
+
+// Each result text, read back, lies within its rounding of the value worked in long double.
+void expectRightToFiveDigits(const Outcome& outcome, double f, double rl, double rs)
+{
+    ASSERT_EQ(outcome.kind, OutcomeKind::Matched) << outcome.message;
+    const Inputs inputs{f, std::max(rl, rs), std::min(rl, rs)};
+    const std::array<Wide, 4> exact = exactResults(inputs);
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+        const Wide shown = readDouble(outcome.results[i]);
+        EXPECT_LE(std::abs(shown - exact[i]), rounding * std::abs(exact[i]))
+            << "result " << i << " shows " << outcome.results[i] << ", worked out "
+            << static_cast<double>(exact[i]);
+    }
+}
+
+struct RangeCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    std::optional<std::string_view> message;  // none: matched, right to five digits
+    friend void PrintTo(const RangeCase& c, std::ostream* os)
+    {
+        *os << "f " << c.f << ", RL " << c.rl << ", Rs " << c.rs;
+    }
+};
+
+class RangeTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeTest, ShowsTheRightDigitsOrRefuses)
+{
+    const RangeCase& c = GetParam();
+    const Outcome outcome = calculate(c.f, c.rl, c.rs);
+    if (c.message) {
+        EXPECT_EQ(outcome.kind, OutcomeKind::Rejected);
+        EXPECT_EQ(outcome.message, *c.message);
+    } else {
+        expectRightToFiveDigits(outcome, readDouble(c.f), readDouble(c.rl), readDouble(c.rs));
+    }
+}
+
+constexpr std::optional<std::string_view> matched;
+constexpr std::optional<std::string_view> outOfRange = texts::outOfRange;
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, RangeTest,
+    testing::Values(
+        // d·Rlo = 9e-324 is a subnormal: L and C1 would be 5 % off.
+        RangeCase{"SeriesSquareSubnormal", "1", "3e-162", "6e-162", outOfRange},
+        RangeCase{"SeriesSquareZero", "1", "1e-170", "2e-170", outOfRange},
+        // d·Rlo = 2.2201e-308 and 2.25e-308, either side of the smallest normal double.
+        RangeCase{"SeriesSquareJustSubnormal", "1", "1.49e-154", "2.98e-154", outOfRange},
+        RangeCase{"SeriesSquareJustNormal", "1", "1.5e-154", "3e-154", matched},
+        RangeCase{"SeriesSquareNormal", "1", "3e-154", "6e-154", matched},
+        RangeCase{"SeriesSquareNormalNegativeFrequency", "-1", "3e-154", "6e-154", matched},
+        // d·Rlo = 1.69e308 and 1.82e308, either side of the largest double.
+        RangeCase{"SeriesSquareJustFinite", "1", "1.3e154", "2.6e154", matched},
+        RangeCase{"SeriesSquareOverflows", "1", "1.35e154", "2.7e154", outOfRange},
+        RangeCase{"DifferenceSubnormal", "1", "2.5e-308", "3e-308", outOfRange},
+        // Rlo/d = 1e-308 is a subnormal although all four results would be finite.
+        RangeCase{"ShuntRatioSubnormal", "1", "1e-154", "1e154", outOfRange},
+        RangeCase{"ShuntRatioJustNormal", "1", "1e-154", "4e153", matched},
+        RangeCase{"ShuntRatiosOverflow", "1", "1e-154", "2.2e154", outOfRange},
+        RangeCase{"GeneratorTimesAngularSubnormal", "1e-160", "1e-150", "2e-150", outOfRange},
+        // L = 1.59e-311 is a subnormal, shown before as 159.15E-313.
+        RangeCase{"ResultSubnormal", "1e300", "1e-10", "2e-10", outOfRange},
+        RangeCase{"ResultsSmallButNormal", "1e300", "1", "2", matched},
+        RangeCase{"FrequencyAtTheBottom", "3e-308", "10", "50", outOfRange},
+        // Values read below the normal range.
+        RangeCase{"FrequencySubnormal", "3e-320", "10", "50", outOfRange},
+        RangeCase{"FrequencyUnderflows", "1e-400", "10", "50", outOfRange},
+        RangeCase{"LoadUnderflows", "1", "1e-400", "50", outOfRange},
+        RangeCase{"GeneratorSubnormal", "1", "50", "3e-320", outOfRange},
+        RangeCase{"GeneratorUnderflows", "1", "50", "0.0001e-321", outOfRange},
+        RangeCase{"NegativeFrequencyUnderflows", "-1e-400", "10", "50", outOfRange},
+        // Before the equal-resistance test, as for an infinite value.
+        RangeCase{"EqualSubnormalResistances", "1", "3e-320", "3e-320", outOfRange},
+        RangeCase{"EqualUnderflowingResistances", "1", "1e-400", "1e-999", outOfRange},
+        RangeCase{"UnderflowingFrequencyEqualResistances", "1e-400", "50", "50", outOfRange},
+        // Only zero digits: a zero as written, whatever the exponent.
+        RangeCase{"FrequencyZeroDigits", "000.000e-400", "10", "50", texts::frequencyZero},
+        RangeCase{"LoadZeroDigits", "1", "0.0e-999", "50", texts::loadZero},
+        RangeCase{"GeneratorZeroDigits", "1", "50", "-0e5", texts::generatorZero},
+        RangeCase{"GeneratorUnderflowsNegative", "1", "50", "-1e-400", outOfRange}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How a value of the design lies against the normal doubles, judged in long double with a margin
+// for the few roundings of the double computation.
+enum class Fit { Inside, Outside, AtTheEdge };
+
+Fit fit(Wide value)
+{
+    constexpr Wide margin = 1e-12L;
+    constexpr Wide lowest = std::numeric_limits<double>::min();
+    constexpr Wide highest = std::numeric_limits<double>::max();
+    const Wide magnitude = std::abs(value);
+    if (magnitude > lowest * (1 + margin) && magnitude < highest * (1 - margin))
+        return Fit::Inside;
+    if (magnitude < lowest * (1 - margin) || magnitude > highest * (1 + margin))
+        return Fit::Outside;
+    return Fit::AtTheEdge;
+}
+
+Fit fitOfAll(const std::vector<Wide>& values)
+{
+    Fit all = Fit::Inside;
+    for (const Wide value : values) {
+        const Fit one = fit(value);
+        if (one == Fit::Outside)
+            return Fit::Outside;
+        if (one == Fit::AtTheEdge)
+            all = Fit::AtTheEdge;
+    }
+    return all;
+}
+
+// A random value written as "d.ddddde±x", with a magnitude anywhere from far below the doubles to
+// far above them.
+std::string randomText(std::mt19937_64& random, bool mayBeNegative)
+{
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> power(-340, 320);
+    std::string text = mayBeNegative && random() % 4 == 0 ? "-" : "";
+    text += static_cast<char>('1' + digit(random) % 9);
+    text += '.';
+    for (int i = 0; i < 5; ++i)
+        text += static_cast<char>('0' + digit(random));
+    return text + 'e' + std::to_string(power(random));
+}
+
+// The long double value of a text, and whether the program may read it as a double.
+struct Reading {
+    double value;
+    Fit fit;
+};
+
+Reading reading(const std::string& text)
+{
+    return {std::strtod(text.c_str(), nullptr), fit(std::strtold(text.c_str(), nullptr))};
+}
+
+// Across the whole range: whatever is matched is right to five digits, whatever doubles carry
+// through the design with room to spare is matched, and whatever they cannot is refused.
+TEST(Range, RandomValuesAcrossTheDoublesAreRightOrRefused)
+{
+    std::mt19937_64 random(20261223);
+    int matchedCount = 0, refusedCount = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const std::string fText = randomText(random, true);
+        const std::string rlText = randomText(random, false);
+        const std::string rsText = randomText(random, false);
+        const Reading f = reading(fText), rl = reading(rlText), rs = reading(rsText);
+        SCOPED_TRACE("f " + fText + ", RL " + rlText + ", Rs " + rsText);
+        if (rl.value == rs.value)
+            continue;
+
+        Fit expected = Fit::Inside;
+        if (f.fit != Fit::Inside || rl.fit != Fit::Inside || rs.fit != Fit::Inside) {
+            expected = f.fit == Fit::Outside || rl.fit == Fit::Outside || rs.fit == Fit::Outside
+                           ? Fit::Outside
+                           : Fit::AtTheEdge;
+        } else {
+            const Inputs inputs{f.value, std::max(rl.value, rs.value),
+                                std::min(rl.value, rs.value)};
+            std::vector<Wide> values = intermediates(inputs);
+            for (const Wide result : exactResults(inputs))
+                values.push_back(result);
+            expected = fitOfAll(values);
+        }
+
+        const Outcome outcome = calculate(fText, rlText, rsText);
+        if (outcome.kind == OutcomeKind::Matched) {
+            ++matchedCount;
+            ASSERT_NE(expected, Fit::Outside);
+            expectRightToFiveDigits(outcome, f.value, rl.value, rs.value);
+        } else {
+            ++refusedCount;
+            ASSERT_NE(expected, Fit::Inside) << outcome.message;
+            ASSERT_EQ(outcome.message, texts::outOfRange);
+        }
+        if (testing::Test::HasFailure())
+            return;
+    }
+    // The sweep reaches both sides.
+    EXPECT_GT(matchedCount, 1000);
+    EXPECT_GT(refusedCount, 1000);
+}
+
+}  // namespace
+}  // namespace tonvella

@@ -8,49 +8,21 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/calculate.h"
+#include "tests/exact_design.h"
 #include "tests/message_texts.h"
 
 namespace tonvella {
 namespace {
 
-using Wide = long double;
-
-// The program's own π, not the true one.
-constexpr Wide pi = 3.141592654L;
-constexpr Wide picofaradScale = 1000000.0L;
-// A result is written with five significant digits: half a unit of the fifth, relative.
-constexpr Wide rounding = 5e-5L;
-
-struct Inputs {
-    Wide f, rHi, rLo;
-};
-
-// The design's intermediates and results in long double, grouped as the program groups them.
-std::vector<Wide> intermediates(const Inputs& x)
-{
-    const Wide w = x.f * (pi * 2);
-    const Wide d = x.rHi - x.rLo;
-    return {w,         d,         d * x.rLo,
-            d / x.rLo, x.rHi * w, picofaradScale / (x.rHi * w),
-            x.rLo / d, x.rHi / w, std::sqrt(d * x.rLo) * w};
-}
-
-std::array<Wide, 4> exactResults(const Inputs& x)
-{
-    const Wide w = x.f * (pi * 2);
-    const Wide d = x.rHi - x.rLo;
-    return {std::sqrt(d * x.rLo) / w, std::sqrt(d / x.rLo) * (picofaradScale / (x.rHi * w)),
-            std::sqrt(x.rLo / d) * (x.rHi / w), picofaradScale / (std::sqrt(d * x.rLo) * w)};
-}
+using exact::Fit;
+using exact::Wide;
 
 double readDouble(std::string_view text)
 {
@@ -65,14 +37,11 @@ double readDouble(std::string_view text)
 void expectRightToFiveDigits(const Outcome& outcome, double f, double rl, double rs)
 {
     ASSERT_EQ(outcome.kind, OutcomeKind::Matched) << outcome.message;
-    const Inputs inputs{f, std::max(rl, rs), std::min(rl, rs)};
-    const std::array<Wide, 4> exact = exactResults(inputs);
-    for (std::size_t i = 0; i < exact.size(); ++i) {
-        const Wide shown = readDouble(outcome.results[i]);
-        EXPECT_LE(std::abs(shown - exact[i]), rounding * std::abs(exact[i]))
+    const std::array<Wide, 4> exact = exact::results({f, std::max(rl, rs), std::min(rl, rs)});
+    for (std::size_t i = 0; i < exact.size(); ++i)
+        EXPECT_TRUE(exact::withinRounding(readDouble(outcome.results[i]), exact[i]))
             << "result " << i << " shows " << outcome.results[i] << ", worked out "
             << static_cast<double>(exact[i]);
-    }
 }
 
 struct RangeCase {
@@ -146,36 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"GeneratorUnderflowsNegative", "1", "50", "-1e-400", outOfRange}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// How a value of the design lies against the normal doubles, judged in long double with a margin
-// for the few roundings of the double computation.
-enum class Fit { Inside, Outside, AtTheEdge };
-
-Fit fit(Wide value)
-{
-    constexpr Wide margin = 1e-12L;
-    constexpr Wide lowest = std::numeric_limits<double>::min();
-    constexpr Wide highest = std::numeric_limits<double>::max();
-    const Wide magnitude = std::abs(value);
-    if (magnitude > lowest * (1 + margin) && magnitude < highest * (1 - margin))
-        return Fit::Inside;
-    if (magnitude < lowest * (1 - margin) || magnitude > highest * (1 + margin))
-        return Fit::Outside;
-    return Fit::AtTheEdge;
-}
-
-Fit fitOfAll(const std::vector<Wide>& values)
-{
-    Fit all = Fit::Inside;
-    for (const Wide value : values) {
-        const Fit one = fit(value);
-        if (one == Fit::Outside)
-            return Fit::Outside;
-        if (one == Fit::AtTheEdge)
-            all = Fit::AtTheEdge;
-    }
-    return all;
-}
-
 // A random value written as "d.ddddde±x", with a magnitude anywhere from far below the doubles to
 // far above them.
 std::string randomText(std::mt19937_64& random, bool mayBeNegative)
@@ -198,7 +137,7 @@ struct Reading {
 
 Reading reading(const std::string& text)
 {
-    return {std::strtod(text.c_str(), nullptr), fit(std::strtold(text.c_str(), nullptr))};
+    return {std::strtod(text.c_str(), nullptr), exact::fit(std::strtold(text.c_str(), nullptr))};
 }
 
 // Across the whole range: whatever is matched is right to five digits, whatever doubles carry
@@ -222,12 +161,8 @@ TEST(Range, RandomValuesAcrossTheDoublesAreRightOrRefused)
                            ? Fit::Outside
                            : Fit::AtTheEdge;
         } else {
-            const Inputs inputs{f.value, std::max(rl.value, rs.value),
-                                std::min(rl.value, rs.value)};
-            std::vector<Wide> values = intermediates(inputs);
-            for (const Wide result : exactResults(inputs))
-                values.push_back(result);
-            expected = fitOfAll(values);
+            expected = exact::fitOfDesign(
+                {f.value, std::max(rl.value, rs.value), std::min(rl.value, rs.value)});
         }
 
         const Outcome outcome = calculate(fText, rlText, rsText);

@@ -63,6 +63,13 @@ constexpr std::string_view rsInvalid = texts::generatorInvalid;
 constexpr std::string_view rsNegative = texts::generatorNegative;
 constexpr std::string_view outOfRange = texts::outOfRange;
 
+// The case's own name, as its test name: a function, since a lambda's parameter would shadow
+// the one of the function gtest wraps it in.
+std::string caseName(const testing::TestParamInfo<CalculateCase>& info)
+{
+    return info.param.name;
+}
+
 class CalculateTest : public testing::TestWithParam<CalculateCase> {};
 
 TEST_P(CalculateTest, GivesTheOutcome)
@@ -102,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NegativeFrequency",
             {"-1", "10", "50"},
             matched({"-318.31E-02", "-636.62E+01", "-397.89E-02", "-795.77E+01"}, Generator)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NoNetwork, CalculateTest,
@@ -112,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Equal resistances need no division, so even a zero frequency will do.
                     CalculateCase{"ZeroFrequency", {"0.0", "50", "5e1"}, noNetwork},
                     CalculateCase{"LoneMinusFrequency", {"-", "50", "50"}, noNetwork}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FieldOrder, CalculateTest,
@@ -126,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalculateCase{"GeneratorEmpty", {"1", "50", ""}, rejected(rsEmpty)},
         CalculateCase{"GeneratorZero", {"1", "50", "0"}, rejected(rsZero)},
         CalculateCase{"GeneratorOhmSign", {"1", "50", "50\u03a9"}, rejected(rsInvalid)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 // Texts that pass the field check but read as values with no network.
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalculateCase{"IntermediateOverflows", {"1", "1e300", "1.5e308"}, rejected(outOfRange)},
         // L = √(1e-300) / (6.28e300) is below the smallest double.
         CalculateCase{"ResultUnderflows", {"1e300", "1e-300", "1"}, rejected(outOfRange)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(Calculate, WritesTheGivenDecimalSeparator)
 {

@@ -56,6 +56,13 @@ struct RangeCase {
     }
 };
 
+// The case's own name, as its test name: a function, since a lambda's parameter would shadow
+// the one of the function gtest wraps it in.
+std::string caseName(const testing::TestParamInfo<RangeCase>& info)
+{
+    return info.param.name;
+}
+
 class RangeTest : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(RangeTest, ShowsTheRightDigitsOrRefuses)
@@ -113,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"LoadZeroDigits", "1", "0.0e-999", "50", texts::loadZero},
         RangeCase{"GeneratorZeroDigits", "1", "50", "-0e5", texts::generatorZero},
         RangeCase{"GeneratorUnderflowsNegative", "1", "50", "-1e-400", outOfRange}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 // A random value written as "d.ddddde±x", with a magnitude anywhere from far below the doubles to
 // far above them.

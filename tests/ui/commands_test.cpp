@@ -107,6 +107,13 @@ struct Scenario {
     friend void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 };
 
+// The case's own name, as its test name: a function, since a lambda's parameter would shadow
+// the one of the function gtest wraps it in.
+std::string caseName(const testing::TestParamInfo<Scenario>& info)
+{
+    return info.param.name;
+}
+
 class ScenarioTest : public CommandsTest, public testing::WithParamInterface<Scenario> {};
 
 TEST_P(ScenarioTest, WindowShowsWhatEachClickLeaves)
@@ -161,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Scenario{"RejectedRightAfterStart",
                              {{Texts3{"1", "abc", ""}, "Command1", Texts3{"1", "abc", ""}, none, "",
                                fromUtf8(texts::loadInvalid)}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(CommandsTest, ResultsUseTheItalianDecimalComma)
 {

@@ -11,8 +11,7 @@ inline constexpr std::string_view frequencyEmpty = "Hai dimenticato di scrivere 
 inline constexpr std::string_view frequencyZero = "La frequenza non può essere 0!";
 inline constexpr std::string_view frequencyInvalid =
     "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri razionali con "
-    "il "
-    "punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+    "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
 // The load resistance entry.
 inline constexpr std::string_view loadEmpty = "Hai dimenticato di scrivere la RL!!";

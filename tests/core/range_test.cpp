@@ -126,10 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
 // far above them.
 std::string randomText(std::mt19937_64& random, bool mayBeNegative)
 {
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> power(-340, 320);
+    std::uniform_int_distribution<int> leading(1, 9), digit(0, 9), power(-340, 320);
     std::string text = mayBeNegative && random() % 4 == 0 ? "-" : "";
-    text += static_cast<char>('1' + digit(random) % 9);
+    text += static_cast<char>('0' + leading(random));
     text += '.';
     for (int i = 0; i < 5; ++i)
         text += static_cast<char>('0' + digit(random));
@@ -162,15 +161,10 @@ TEST(Range, RandomValuesAcrossTheDoublesAreRightOrRefused)
         if (rl.value == rs.value)
             continue;
 
-        Fit expected = Fit::Inside;
-        if (f.fit != Fit::Inside || rl.fit != Fit::Inside || rs.fit != Fit::Inside) {
-            expected = f.fit == Fit::Outside || rl.fit == Fit::Outside || rs.fit == Fit::Outside
-                           ? Fit::Outside
-                           : Fit::AtTheEdge;
-        } else {
+        Fit expected = std::max({f.fit, rl.fit, rs.fit});
+        if (expected == Fit::Inside)
             expected = exact::fitOfDesign(
                 {f.value, std::max(rl.value, rs.value), std::min(rl.value, rs.value)});
-        }
 
         const Outcome outcome = calculate(fText, rlText, rsText);
         if (outcome.kind == OutcomeKind::Matched) {

@@ -1,10 +1,12 @@
 #include "core/calculate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "core/design.h"
 #include "core/field_check.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 
 namespace tonvella {
@@ -35,18 +37,31 @@ std::optional<std::string_view> valueError(double f, double rl, double rs)
     if (rl == 0)
         return loadResistanceRule.zeroMessage;
     if (rl < 0)
-        return negativeLoadMessage;
+        return messages::loadNegative;
     if (rs == 0)
         return generatorResistanceRule.zeroMessage;
     if (rs < 0)
-        return negativeGeneratorMessage;
+        return messages::generatorNegative;
     return std::nullopt;
 }
 
-// A value that overflowed, or underflowed to zero, would show as "inf" or as a false zero.
-bool representable(double value)
+// Only a normal double carries a double's full precision: a subnormal has lost digits, and a zero
+// or an infinity stands for a value that doubles cannot hold.
+bool inRange(double value)
 {
-    return std::isfinite(value) && value != 0;
+    return std::isnormal(value);
+}
+
+// A value read beyond the range of doubles or below their normal range: a subnormal, or a text with
+// a non-zero digit that underflowed to 0. Texts with only zero digits are zeros as written.
+bool readOutOfRange(std::string_view text, double value)
+{
+    return value == 0 ? hasNonZeroDigit(text) : !inRange(value);
+}
+
+bool resultsInRange(const Network& n)
+{
+    return inRange(n.L) && inRange(n.C) && inRange(n.L1) && inRange(n.C1);
 }
 
 }  // namespace
@@ -60,12 +75,12 @@ Outcome calculate(std::string_view fText, std::string_view rlText, std::string_v
     const double f = readNumber(fText);
     const double rl = readNumber(rlText);
     const double rs = readNumber(rsText);
-    if (std::isinf(f) || std::isinf(rl) || std::isinf(rs))
-        return rejected(outOfRangeMessage);
+    if (readOutOfRange(fText, f) || readOutOfRange(rlText, rl) || readOutOfRange(rsText, rs))
+        return rejected(messages::outOfRange);
 
     if (rs == rl)
         return {OutcomeKind::NoNetwork,
-                std::string(noNetworkMessage),
+                std::string(messages::noNetwork),
                 {"0", "0", "0", "0"},
                 std::nullopt};
 
@@ -73,9 +88,13 @@ Outcome calculate(std::string_view fText, std::string_view rlText, std::string_v
         return rejected(*error);
 
     const DiagramPair diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide;
-    const Network n = rs > rl ? design(f, rs, rl) : design(f, rl, rs);
-    if (!representable(n.L) || !representable(n.C) || !representable(n.L1) || !representable(n.C1))
-        return rejected(outOfRangeMessage);
+    const double rHi = std::max(rs, rl);
+    const double rLo = std::min(rs, rl);
+    if (!designStaysNormal(f, rHi, rLo))
+        return rejected(messages::outOfRange);
+    const Network n = design(f, rHi, rLo);
+    if (!resultsInRange(n))
+        return rejected(messages::outOfRange);
 
     return {OutcomeKind::Matched,
             {},

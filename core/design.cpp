@@ -1,5 +1,7 @@
 #include "core/design.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tonvella {
@@ -27,6 +29,17 @@ Network design(double f, double rHi, double rLo)
         .L1 = std::sqrt(rLo / d) * (rHi / w),
         .C1 = picofaradScale / (seriesReactance * w),
     };
+}
+
+bool designStaysNormal(double f, double rHi, double rLo)
+{
+    const double w = angularFrequency(f);
+    const double d = rHi - rLo;
+    const double seriesReactance = std::sqrt(d * rLo);
+    const std::array intermediates{w,       d,       d * rLo,
+                                   d / rLo, rHi * w, picofaradScale / (rHi * w),
+                                   rLo / d, rHi / w, seriesReactance * w};
+    return std::ranges::all_of(intermediates, [](double value) { return std::isnormal(value); });
 }
 
 }  // namespace tonvella

@@ -22,4 +22,8 @@ struct Network {
 // With Q = √(Rhi/Rlo − 1), the series reactance is Q·Rlo = √(d·Rlo) and the shunt reactance Rhi/Q.
 Network design(double f, double rHi, double rLo);
 
+// Whether every intermediate of design(), grouped as it groups them, is a normal double, so that no
+// digit of a result is lost on the way (the square root of a normal double is normal).
+bool designStaysNormal(double f, double rHi, double rLo);
+
 }  // namespace tonvella

@@ -1,28 +1,25 @@
 #include "core/field_check.h"
 
+#include "core/messages.h"
+
 namespace tonvella {
 
 const FieldRule frequencyRule{
-    "Hai dimenticato di scrivere la frequenza f ",
-    "La frequenza non può essere 0!",
-    "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri razionali con "
-    "il "
-    "punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3",
+    messages::frequencyEmpty,
+    messages::frequencyZero,
+    messages::frequencyInvalid,
 };
 
 const FieldRule loadResistanceRule{
-    "Hai dimenticato di scrivere la RL!!",
-    "RL non può essere 0!",
-    "Errore di inserimento dati per RL. Puoi scrivere soltanto numeri razionali con il punto come "
-    "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3",
+    messages::loadEmpty,
+    messages::loadZero,
+    messages::loadInvalid,
 };
 
 const FieldRule generatorResistanceRule{
-    "Hai dimenticato di scrivere la resistenza del generatore Rs!!",
-    "La resistenza del generatore Rs non può essere 0!",
-    "Errore di inserimento dati per la resistenza del generatore Rs. Puoi scrivere soltanto numeri "
-    "razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
-    "1E-5 , 5E3",
+    messages::generatorEmpty,
+    messages::generatorZero,
+    messages::generatorInvalid,
 };
 
 namespace {

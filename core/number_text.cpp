@@ -60,6 +60,14 @@ NumberPrefix leadingNumber(std::string_view text)
     return {text.substr(0, i), exponent};
 }
 
+// The part of the leading number before its exponent, such as "-0012.5" or ".0003".
+std::string_view mantissaOf(const NumberPrefix& number)
+{
+    return number.exponent.empty()
+               ? number.whole
+               : number.whole.substr(0, number.whole.size() - number.exponent.size() - 1);
+}
+
 // The power of ten of the first non-zero digit of a mantissa such as "-0012.5" or ".0003".
 long long leadingPower(std::string_view mantissa)
 {
@@ -87,6 +95,11 @@ long long exponentValue(std::string_view exponent)
 
 }  // namespace
 
+bool hasNonZeroDigit(std::string_view text)
+{
+    return mantissaOf(leadingNumber(text)).find_first_of("123456789") != std::string_view::npos;
+}
+
 double readNumber(std::string_view text)
 {
     const NumberPrefix number = leadingNumber(text);
@@ -101,9 +114,7 @@ double readNumber(std::string_view text)
         return value;
 
     const bool negative = number.whole.front() == '-';
-    const std::string_view mantissa = number.whole.substr(
-        0, number.exponent.empty() ? number.whole.size()
-                                   : number.whole.size() - number.exponent.size() - 1);
+    const std::string_view mantissa = mantissaOf(number);
     // from_chars reports both directions alike; the decimal order of magnitude tells them apart.
     const double magnitude = leadingPower(mantissa) + exponentValue(number.exponent) > 0
                                  ? std::numeric_limits<double>::infinity()

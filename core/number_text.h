@@ -11,6 +11,10 @@ namespace tonvella {
 // of doubles reads as an infinity of its sign, one below it as a zero of its sign.
 double readNumber(std::string_view text);
 
+// Whether the number that readNumber reads from the text has a non-zero digit before its exponent:
+// such a text that reads as 0 has underflowed, and is no zero that the user wrote.
+bool hasNonZeroDigit(std::string_view text);
+
 // Writes a value by the pattern "000.00E+00": three integer digits, two decimals, a signed exponent
 // of at least two digits; the decimal separator is the caller's (the user's locale).
 std::string formatResult(double value, std::string_view decimalSeparator = ".");

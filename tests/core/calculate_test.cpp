@@ -6,7 +6,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include "tests/message_texts.h"
 
 namespace tonvella {
 
@@ -28,6 +31,11 @@ struct CalculateCase {
     const char* name;
     std::array<const char*, 3> texts;  // f, RL, Rs
     Outcome expected;
+    friend void PrintTo(const CalculateCase& c, std::ostream* os)
+    {
+        *os << "f \"" << c.texts[0] << "\", RL \"" << c.texts[1] << "\", Rs \"" << c.texts[2]
+            << '"';
+    }
 };
 
 Outcome matched(Results results, DiagramPair diagram)
@@ -35,32 +43,33 @@ Outcome matched(Results results, DiagramPair diagram)
     return {OutcomeKind::Matched, "", std::move(results), diagram};
 }
 
-Outcome rejected(std::string message)
+Outcome rejected(std::string_view message)
 {
-    return {OutcomeKind::Rejected, std::move(message), {}, std::nullopt};
+    return {OutcomeKind::Rejected, std::string(message), {}, std::nullopt};
 }
 
 const Outcome noNetwork{
-    OutcomeKind::NoNetwork,
-    "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico",
-    {"0", "0", "0", "0"},
-    std::nullopt};
+    OutcomeKind::NoNetwork, std::string(texts::noNetwork), {"0", "0", "0", "0"}, std::nullopt};
 
-const std::string fEmpty = "Hai dimenticato di scrivere la frequenza f ";
-const std::string fZero = "La frequenza non pu\u00f2 essere 0!";
-const std::string fInvalid =
-    "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri razionali con "
-    "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-const std::string rlEmpty = "Hai dimenticato di scrivere la RL!!";
-const std::string rlZero = "RL non pu\u00f2 essere 0!";
-const std::string rlInvalid =
-    "Errore di inserimento dati per RL. Puoi scrivere soltanto numeri razionali con il punto come "
-    "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-const std::string rlNegative = "RL non pu\u00f2 essere negativa!";
-const std::string rsEmpty = "Hai dimenticato di scrivere la resistenza del generatore Rs!!";
-const std::string rsZero = "La resistenza del generatore Rs non pu\u00f2 essere 0!";
-const std::string rsNegative = "La resistenza del generatore Rs non pu\u00f2 essere negativa!";
-const std::string outOfRange = "Valori troppo grandi o troppo piccoli per il calcolo!";
+constexpr std::string_view fEmpty = texts::frequencyEmpty;
+constexpr std::string_view fZero = texts::frequencyZero;
+constexpr std::string_view fInvalid = texts::frequencyInvalid;
+constexpr std::string_view rlEmpty = texts::loadEmpty;
+constexpr std::string_view rlZero = texts::loadZero;
+constexpr std::string_view rlInvalid = texts::loadInvalid;
+constexpr std::string_view rlNegative = texts::loadNegative;
+constexpr std::string_view rsEmpty = texts::generatorEmpty;
+constexpr std::string_view rsZero = texts::generatorZero;
+constexpr std::string_view rsInvalid = texts::generatorInvalid;
+constexpr std::string_view rsNegative = texts::generatorNegative;
+constexpr std::string_view outOfRange = texts::outOfRange;
+
+// The case's own name, as its test name: a function, since a lambda's parameter would shadow
+// the one of the function gtest wraps it in.
+std::string caseName(const testing::TestParamInfo<CalculateCase>& info)
+{
+    return info.param.name;
+}
 
 class CalculateTest : public testing::TestWithParam<CalculateCase> {};
 
@@ -101,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NegativeFrequency",
             {"-1", "10", "50"},
             matched({"-318.31E-02", "-636.62E+01", "-397.89E-02", "-795.77E+01"}, Generator)}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NoNetwork, CalculateTest,
@@ -111,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Equal resistances need no division, so even a zero frequency will do.
                     CalculateCase{"ZeroFrequency", {"0.0", "50", "5e1"}, noNetwork},
                     CalculateCase{"LoneMinusFrequency", {"-", "50", "50"}, noNetwork}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FieldOrder, CalculateTest,
@@ -124,13 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalculateCase{"LoadZero", {"1", "0", ""}, rejected(rlZero)},
         CalculateCase{"GeneratorEmpty", {"1", "50", ""}, rejected(rsEmpty)},
         CalculateCase{"GeneratorZero", {"1", "50", "0"}, rejected(rsZero)},
-        CalculateCase{"GeneratorOhmSign",
-                      {"1", "50", "50\u03a9"},
-                      rejected("Errore di inserimento dati per la resistenza del generatore Rs. "
-                               "Puoi scrivere soltanto numeri razionali con il punto come "
-                               "separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
-                               "1E-5 , 5E3")}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+        CalculateCase{"GeneratorOhmSign", {"1", "50", "50\u03a9"}, rejected(rsInvalid)}),
+    caseName);
 
 // Texts that pass the field check but read as values with no network.
 INSTANTIATE_TEST_SUITE_P(
@@ -147,14 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         CalculateCase{"GeneratorNegative", {"1", "50", "-5"}, rejected(rsNegative)},
         CalculateCase{"FrequencyOverflows", {"1e999", "10", "50"}, rejected(outOfRange)},
         CalculateCase{"ResistanceOverflows", {"1", "1e999", "1e999"}, rejected(outOfRange)},
-        CalculateCase{"FrequencyUnderflowsToZero", {"1e-999", "10", "50"}, rejected(fZero)},
+        // A non-zero digit that underflows is too small, not a zero.
+        CalculateCase{"FrequencyUnderflows", {"1e-999", "10", "50"}, rejected(outOfRange)},
         // ω is a subnormal, so L = √(d·Rlo) / ω overflows.
         CalculateCase{"ResultOverflows", {"1e-320", "10", "50"}, rejected(outOfRange)},
         // √(d·Rlo) overflows on the way although the inputs are finite.
         CalculateCase{"IntermediateOverflows", {"1", "1e300", "1.5e308"}, rejected(outOfRange)},
         // L = √(1e-300) / (6.28e300) is below the smallest double.
         CalculateCase{"ResultUnderflows", {"1e300", "1e-300", "1"}, rejected(outOfRange)}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    caseName);
 
 TEST(Calculate, WritesTheGivenDecimalSeparator)
 {

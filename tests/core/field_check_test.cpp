@@ -6,34 +6,25 @@
 #include <ostream>
 #include <string>
 
+#include "tests/message_texts.h"
+
 namespace tonvella {
 namespace {
 
-// The messages are the program's own words: compared byte for byte, written out here on purpose.
+// Each row holds its own field's three messages, in the order they are checked.
 TEST(FieldRules, MessagesAreExact)
 {
-    EXPECT_EQ(frequencyRule.emptyMessage, "Hai dimenticato di scrivere la frequenza f ");
-    EXPECT_EQ(frequencyRule.zeroMessage, "La frequenza non pu\u00f2 essere 0!");
-    EXPECT_EQ(frequencyRule.invalidMessage,
-              "Errore di inserimento dati per la frequenza f . Puoi scrivere soltanto numeri "
-              "razionali con il punto come separatore decimale, anche in forma esponenziale. Ad "
-              "es: 1.23 , 1E-5 , 5E3");
+    EXPECT_EQ(frequencyRule.emptyMessage, texts::frequencyEmpty);
+    EXPECT_EQ(frequencyRule.zeroMessage, texts::frequencyZero);
+    EXPECT_EQ(frequencyRule.invalidMessage, texts::frequencyInvalid);
 
-    EXPECT_EQ(loadResistanceRule.emptyMessage, "Hai dimenticato di scrivere la RL!!");
-    EXPECT_EQ(loadResistanceRule.zeroMessage, "RL non pu\u00f2 essere 0!");
-    EXPECT_EQ(loadResistanceRule.invalidMessage,
-              "Errore di inserimento dati per RL. Puoi scrivere soltanto numeri razionali con il "
-              "punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , "
-              "5E3");
+    EXPECT_EQ(loadResistanceRule.emptyMessage, texts::loadEmpty);
+    EXPECT_EQ(loadResistanceRule.zeroMessage, texts::loadZero);
+    EXPECT_EQ(loadResistanceRule.invalidMessage, texts::loadInvalid);
 
-    EXPECT_EQ(generatorResistanceRule.emptyMessage,
-              "Hai dimenticato di scrivere la resistenza del generatore Rs!!");
-    EXPECT_EQ(generatorResistanceRule.zeroMessage,
-              "La resistenza del generatore Rs non pu\u00f2 essere 0!");
-    EXPECT_EQ(generatorResistanceRule.invalidMessage,
-              "Errore di inserimento dati per la resistenza del generatore Rs. Puoi scrivere "
-              "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
-              "esponenziale. Ad es: 1.23 , 1E-5 , 5E3");
+    EXPECT_EQ(generatorResistanceRule.emptyMessage, texts::generatorEmpty);
+    EXPECT_EQ(generatorResistanceRule.zeroMessage, texts::generatorZero);
+    EXPECT_EQ(generatorResistanceRule.invalidMessage, texts::generatorInvalid);
 }
 
 enum class Verdict { Passes, Empty, Zero, Invalid };
@@ -41,7 +32,21 @@ enum class Verdict { Passes, Empty, Zero, Invalid };
 struct CheckCase {
     std::string text;
     Verdict verdict;
-    friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+    friend void PrintTo(const CheckCase& c, std::ostream* os)
+    {
+        // The NUL and the tab of the table written as escapes, so that their case names can be
+        // read.
+        *os << '"';
+        for (char ch : c.text) {
+            if (ch == '\0')
+                *os << "\\0";
+            else if (ch == '\t')
+                *os << "\\t";
+            else
+                *os << ch;
+        }
+        *os << '"';
+    }
 };
 
 class CheckFieldTest : public testing::TestWithParam<CheckCase> {};

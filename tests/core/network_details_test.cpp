@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"LargeResistances", "1", "1e154", "4e153", true, true},
         ExtremeCase{"SmallResistances", "1", "1e-154", "4e-154", true, true},
         ExtremeCase{"LargeFrequency", "1e300", "50", "200", true, true},
-        // The low-pass form's upper edge, near 5.6e7·f, is beyond the doubles.
-        ExtremeCase{"BandEdgeOverflows", "1e301", "50", "50.00000000000001", false, true},
+        // Q is near 1e-8: the low-pass form's upper edge, some 1e8·f, is beyond the doubles.
+        ExtremeCase{"BandEdgeOverflows", "1e301", "1000", "1000.0000000000001", false, true},
         ExtremeCase{"TinyFrequency", "1e-300", "50", "200", true, true}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -60,6 +60,30 @@ TEST(ReadNumber, OutOfRangeMagnitudesBecomeInfinityOrZeroOfTheirSign)
     EXPECT_EQ(readNumber("000.000e-99999"), 0.0);
 }
 
+struct DigitCase {
+    std::string text;
+    bool nonZero;
+    friend void PrintTo(const DigitCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+};
+
+class HasNonZeroDigitTest : public testing::TestWithParam<DigitCase> {};
+
+TEST_P(HasNonZeroDigitTest, LooksOnlyAtTheNumberBeforeItsExponent)
+{
+    EXPECT_EQ(hasNonZeroDigit(GetParam().text), GetParam().nonZero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HasNonZeroDigitTest,
+                         testing::Values(DigitCase{"1e-400", true}, DigitCase{"3e-320", true},
+                                         DigitCase{"-.5", true}, DigitCase{"0.0001e-999", true},
+                                         DigitCase{"000.000e-400", false}, DigitCase{"00", false},
+                                         DigitCase{"0.0", false}, DigitCase{"-", false},
+                                         DigitCase{".", false}, DigitCase{"-0e5", false},
+                                         // Digits that readNumber does not read do not count.
+                                         DigitCase{"e5", false}, DigitCase{"--5", false},
+                                         DigitCase{"0-5", false}, DigitCase{"0.0.5", false},
+                                         DigitCase{"0e-", false}));
+
 TEST(ReadNumber, LongTextsReadWhole)
 {
     const std::string digits = "3." + std::string(100000, '3');

@@ -1,18 +1,27 @@
 // libFuzzer target: the input is split at its first two newlines into the f, RL and Rs texts (a
-// fourth part, if any, picks the decimal separator). Every Outcome must be one the window can show.
+// fourth part, if any, picks the decimal separator). Each outcome is compared with the one worked
+// out here without the core's code: the message from the field rules in their order, written out
+// afresh, and the four values from the design worked in long double; a matched design's details
+// must hold only finite values that agree with the built circuit. The fuzzer runs in the C
+// locale, so strtod reads the full stop.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
 
 #include "core/calculate.h"
-#include "core/field_check.h"
 #include "core/network_details.h"
+#include "core/network_response.h"
 #include "core/number_text.h"
+#include "tests/exact_design.h"
+#include "tests/message_texts.h"
 
 using namespace tonvella;
 
@@ -26,15 +35,10 @@ void require(bool condition, const char* what)
     }
 }
 
-bool isKnownRejection(std::string_view message)
-{
-    for (const FieldRule* rule : {&frequencyRule, &loadResistanceRule, &generatorResistanceRule})
-        if (message == rule->emptyMessage || message == rule->zeroMessage ||
-            message == rule->invalidMessage)
-            return true;
-    return message == outOfRangeMessage || message == negativeLoadMessage ||
-           message == negativeGeneratorMessage;
-}
+struct Input {
+    std::string_view f, rl, rs;
+    std::string_view separator;
+};
 
 std::string_view nextPart(std::string_view& rest)
 {
@@ -42,6 +46,218 @@ std::string_view nextPart(std::string_view& rest)
     const std::string_view part = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     return part;
+}
+
+Input split(const std::uint8_t* data, std::size_t size)
+{
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    Input input;
+    input.f = nextPart(rest);
+    input.rl = nextPart(rest);
+    input.rs = nextPart(rest);
+    input.separator = rest.empty() || rest.front() != ',' ? "." : ",";
+    return input;
+}
+
+// ---- The field rules: empty, exactly "0", then any character outside the fourteen accepted.
+
+struct FieldTexts {
+    std::string_view empty, zero, invalid;
+};
+
+constexpr FieldTexts frequencyTexts{texts::frequencyEmpty, texts::frequencyZero,
+                                    texts::frequencyInvalid};
+constexpr FieldTexts loadTexts{texts::loadEmpty, texts::loadZero, texts::loadInvalid};
+constexpr FieldTexts generatorTexts{texts::generatorEmpty, texts::generatorZero,
+                                    texts::generatorInvalid};
+
+bool onlyAcceptedCharacters(std::string_view text)
+{
+    return text.find_first_not_of("0123456789.eE-") == std::string_view::npos;
+}
+
+std::optional<std::string_view> fieldMessage(std::string_view text, const FieldTexts& field)
+{
+    if (text.empty())
+        return field.empty;
+    if (text == "0")
+        return field.zero;
+    if (!onlyAcceptedCharacters(text))
+        return field.invalid;
+    return std::nullopt;
+}
+
+// ---- The reading: the longest leading [-] digits [. digits] [(e|E) [-] digits], with a digit
+// before any exponent.
+
+std::size_t digitRun(std::string_view text, std::size_t from)
+{
+    const std::size_t end = text.find_first_not_of("0123456789", std::min(from, text.size()));
+    return (end == std::string_view::npos ? text.size() : end) - std::min(from, text.size());
+}
+
+std::string_view leadingNumber(std::string_view text)
+{
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const std::size_t integerDigits = digitRun(text, at);
+    at += integerDigits;
+    std::size_t fractionDigits = 0;
+    if (text.substr(at).starts_with('.')) {
+        fractionDigits = digitRun(text, at + 1);
+        at += 1 + fractionDigits;
+    }
+    if (integerDigits + fractionDigits == 0)
+        return {};
+    if (text.substr(at).starts_with('e') || text.substr(at).starts_with('E')) {
+        const std::size_t sign = text.substr(at + 1).starts_with('-') ? 1 : 0;
+        if (const std::size_t exponentDigits = digitRun(text, at + 1 + sign); exponentDigits > 0)
+            at += 1 + sign + exponentDigits;
+    }
+    return text.substr(0, at);
+}
+
+struct Reading {
+    double value;
+    bool outOfRange;  // beyond the doubles, subnormal, or a non-zero digit that underflowed
+};
+
+Reading readValue(std::string_view text)
+{
+    const std::string number(leadingNumber(text));
+    const double value = number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
+    const std::string_view mantissa =
+        std::string_view(number).substr(0, number.find_first_of("eE"));
+    const bool nonZeroDigit = mantissa.find_first_not_of("0.-") != std::string_view::npos;
+    const bool outOfRange = value == 0 ? nonZeroDigit : !std::isnormal(value);
+    return {value, outOfRange};
+}
+
+// ---- The expected outcome.
+
+struct Expected {
+    OutcomeKind kind;
+    std::string_view message;             // Rejected and NoNetwork
+    std::array<exact::Wide, 4> values{};  // Matched: L, C, L1, C1
+    DiagramPair diagram{};                // Matched
+    bool mayBeOutOfRange = false;         // Matched at the edge of the doubles: either is right
+};
+
+Expected rejectedWith(std::string_view message)
+{
+    return {OutcomeKind::Rejected, message};
+}
+
+std::optional<std::string_view> firstFieldMessage(const Input& in)
+{
+    if (auto message = fieldMessage(in.f, frequencyTexts))
+        return message;
+    if (auto message = fieldMessage(in.rl, loadTexts))
+        return message;
+    return fieldMessage(in.rs, generatorTexts);
+}
+
+std::optional<std::string_view> valueMessage(double f, double rl, double rs)
+{
+    if (f == 0)
+        return texts::frequencyZero;
+    if (rl == 0)
+        return texts::loadZero;
+    if (rl < 0)
+        return texts::loadNegative;
+    if (rs == 0)
+        return texts::generatorZero;
+    if (rs < 0)
+        return texts::generatorNegative;
+    return std::nullopt;
+}
+
+Expected expectedOutcome(const Input& in)
+{
+    if (auto message = firstFieldMessage(in))
+        return rejectedWith(*message);
+
+    const Reading f = readValue(in.f), rl = readValue(in.rl), rs = readValue(in.rs);
+    if (f.outOfRange || rl.outOfRange || rs.outOfRange)
+        return rejectedWith(texts::outOfRange);
+    if (rs.value == rl.value)
+        return {OutcomeKind::NoNetwork, texts::noNetwork};
+    if (auto message = valueMessage(f.value, rl.value, rs.value))
+        return rejectedWith(*message);
+
+    const bool generatorSide = rs.value > rl.value;
+    const exact::Inputs design{f.value, generatorSide ? rs.value : rl.value,
+                               generatorSide ? rl.value : rs.value};
+    const exact::Fit fit = exact::fitOfDesign(design);
+    if (fit == exact::Fit::Outside)
+        return rejectedWith(texts::outOfRange);
+    return {OutcomeKind::Matched,
+            {},
+            exact::results(design),
+            generatorSide ? DiagramPair::GeneratorSide : DiagramPair::LoadSide,
+            fit == exact::Fit::AtTheEdge};
+}
+
+// ---- The comparisons.
+
+void requireRejected(const Outcome& outcome, std::string_view message)
+{
+    require(outcome.kind == OutcomeKind::Rejected, "Rejected as expected");
+    require(outcome.message == message, "Rejected with the expected message");
+    for (const std::string& result : outcome.results)
+        require(result.empty(), "Rejected carries no results");
+    require(!outcome.diagram, "Rejected carries no diagram");
+}
+
+void requireNoNetwork(const Outcome& outcome)
+{
+    require(outcome.kind == OutcomeKind::NoNetwork, "NoNetwork exactly for equal resistances");
+    require(outcome.message == texts::noNetwork, "NoNetwork carries its message");
+    for (const std::string& result : outcome.results)
+        require(result == "0", "NoNetwork results are \"0\"");
+    require(!outcome.diagram, "NoNetwork carries no diagram");
+}
+
+// A result text read back as a number, whichever decimal separator it was written with.
+exact::Wide readBack(std::string text)
+{
+    if (const std::size_t comma = text.find(','); comma != std::string::npos)
+        text[comma] = '.';
+    return std::strtold(text.c_str(), nullptr);
+}
+
+void requireMatched(const Outcome& outcome, const Expected& expected, std::string_view separator)
+{
+    if (expected.mayBeOutOfRange && outcome.kind == OutcomeKind::Rejected) {
+        requireRejected(outcome, texts::outOfRange);
+        return;
+    }
+    static const std::regex dot(R"(-?[1-9]\d{2}\.\d{2}E[+-]\d{2,3})");
+    static const std::regex comma(R"(-?[1-9]\d{2},\d{2}E[+-]\d{2,3})");
+    require(outcome.kind == OutcomeKind::Matched, "Matched as expected");
+    require(outcome.message.empty(), "Matched carries no message");
+    require(outcome.diagram == expected.diagram, "diagram follows the larger resistance");
+    for (std::size_t i = 0; i < expected.values.size(); ++i) {
+        const std::string& result = outcome.results[i];
+        require(std::regex_match(result, separator == "," ? comma : dot),
+                "result follows the pattern");
+        require(exact::withinRounding(readBack(result), expected.values[i]),
+                "result is the value worked in long double, to five digits");
+    }
+}
+
+void requireExpected(const Outcome& outcome, const Expected& expected, std::string_view separator)
+{
+    switch (expected.kind) {
+        case OutcomeKind::Rejected:
+            requireRejected(outcome, expected.message);
+            break;
+        case OutcomeKind::NoNetwork:
+            requireNoNetwork(outcome);
+            break;
+        case OutcomeKind::Matched:
+            requireMatched(outcome, expected, separator);
+            break;
+    }
 }
 
 bool finiteOrAbsent(const std::optional<double>& value)
@@ -113,47 +329,10 @@ void checkDetails(std::string_view f, std::string_view rl, std::string_view rs)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    const std::string_view f = nextPart(rest);
-    const std::string_view rl = nextPart(rest);
-    const std::string_view rs = nextPart(rest);
-    const std::string_view separator = rest.empty() || rest.front() != ',' ? "." : ",";
-
-    const Outcome outcome = calculate(f, rl, rs, separator);
-    switch (outcome.kind) {
-        case OutcomeKind::Rejected:
-            require(isKnownRejection(outcome.message), "Rejected carries a known message");
-            for (const std::string& result : outcome.results)
-                require(result.empty(), "Rejected carries no results");
-            require(!outcome.diagram, "Rejected carries no diagram");
-            break;
-        case OutcomeKind::NoNetwork:
-            require(outcome.message == noNetworkMessage, "NoNetwork carries its message");
-            for (const std::string& result : outcome.results)
-                require(result == "0", "NoNetwork results are \"0\"");
-            require(!outcome.diagram, "NoNetwork carries no diagram");
-            require(readNumber(rs) == readNumber(rl), "NoNetwork only for equal resistances");
-            break;
-        case OutcomeKind::Matched: {
-            static const std::regex dot(R"(-?[1-9]\d{2}\.\d{2}E[+-]\d{2,3})");
-            static const std::regex comma(R"(-?[1-9]\d{2},\d{2}E[+-]\d{2,3})");
-            require(outcome.message.empty(), "Matched carries no message");
-            require(outcome.diagram.has_value(), "Matched carries a diagram");
-            const bool negative = readNumber(f) < 0;
-            for (const std::string& result : outcome.results) {
-                require(std::regex_match(result, separator == "," ? comma : dot),
-                        "result follows the pattern");
-                require((result.front() == '-') == negative, "results take the frequency's sign");
-            }
-            const bool generatorSide = readNumber(rs) > readNumber(rl);
-            require(*outcome.diagram ==
-                        (generatorSide ? DiagramPair::GeneratorSide : DiagramPair::LoadSide),
-                    "diagram follows the larger resistance");
-            checkDetails(f, rl, rs);
-            break;
-        }
-        default:
-            require(false, "kind is one of the three");
-    }
+    const Input input = split(data, size);
+    const Outcome outcome = calculate(input.f, input.rl, input.rs, input.separator);
+    requireExpected(outcome, expectedOutcome(input), input.separator);
+    if (outcome.kind == OutcomeKind::Matched)
+        checkDetails(input.f, input.rl, input.rs);
     return 0;
 }

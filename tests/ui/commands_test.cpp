@@ -14,8 +14,10 @@
 #include <array>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
+#include "tests/message_texts.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/message.h"
 
@@ -25,9 +27,13 @@ namespace {
 const Texts4 none{"", "", "", ""};
 const Texts4 zeros{"0", "0", "0", "0"};
 const Texts4 tenToFifty{"318.31E-02", "636.62E+01", "397.89E-02", "795.77E+01"};
-const QString noNetwork =
-    "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico";
-const QString frequencyForgotten = "Hai dimenticato di scrivere la frequenza f ";
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString noNetwork = fromUtf8(texts::noNetwork);
+const QString frequencyForgotten = fromUtf8(texts::frequencyEmpty);
 
 using CommandsTest = FormFixture;
 
@@ -46,6 +52,13 @@ struct Scenario {
     std::vector<Step> steps;
     friend void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 };
+
+// The case's own name, as its test name: a function, since a lambda's parameter would shadow
+// the one of the function gtest wraps it in.
+std::string caseName(const testing::TestParamInfo<Scenario>& info)
+{
+    return info.param.name;
+}
 
 class ScenarioTest : public CommandsTest, public testing::WithParamInterface<Scenario> {};
 
@@ -80,30 +93,28 @@ const Texts3 equal{"1", "50", "50.0"};
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ScenarioTest,
-    testing::Values(
-        Scenario{"ClearRightAfterStart", {{std::nullopt, "Command2", noEntries, none, "", {}}}},
-        Scenario{"ComputeThenClear",
-                 {{generatorSide, "Command1", generatorSide, tenToFifty, "12", {}},
-                  {std::nullopt, "Command2", noEntries, none, "12", {}}}},
-        Scenario{"GeneratorSideThenLoadSide",
-                 {{generatorSide, "Command1", generatorSide, tenToFifty, "12", {}},
-                  {loadSide, "Command1", loadSide, tenToFifty, "34", {}},
-                  {generatorSide, "Command1", generatorSide, tenToFifty, "12", {}}}},
-        Scenario{"EqualResistancesRightAfterStart",
-                 {{equal, "Command1", equal, zeros, "", noNetwork}}},
-        Scenario{"EqualResistancesKeepThePictures",
-                 {{loadSide, "Command1", loadSide, tenToFifty, "34", {}},
-                  {equal, "Command1", equal, zeros, "34", noNetwork}}},
-        Scenario{"EmptyFrequencyAfterAResult",
-                 {{generatorSide, "Command1", generatorSide, tenToFifty, "12", {}},
-                  {Texts3{"", "10", "50"}, "Command1", Texts3{"", "10", "50"}, tenToFifty, "12",
-                   frequencyForgotten}}},
-        Scenario{"RejectedRightAfterStart",
-                 {{Texts3{"1", "abc", ""}, "Command1", Texts3{"1", "abc", ""}, none, "",
-                   "Errore di inserimento dati per RL. Puoi scrivere soltanto numeri razionali "
-                   "con il punto come separatore decimale, anche in forma esponenziale. Ad es: "
-                   "1.23 , 1E-5 , 5E3"}}}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    testing::Values(Scenario{"ClearRightAfterStart",
+                             {{std::nullopt, "Command2", noEntries, none, "", {}}}},
+                    Scenario{"ComputeThenClear",
+                             {{generatorSide, "Command1", generatorSide, tenToFifty, "12", {}},
+                              {std::nullopt, "Command2", noEntries, none, "12", {}}}},
+                    Scenario{"GeneratorSideThenLoadSide",
+                             {{generatorSide, "Command1", generatorSide, tenToFifty, "12", {}},
+                              {loadSide, "Command1", loadSide, tenToFifty, "34", {}},
+                              {generatorSide, "Command1", generatorSide, tenToFifty, "12", {}}}},
+                    Scenario{"EqualResistancesRightAfterStart",
+                             {{equal, "Command1", equal, zeros, "", noNetwork}}},
+                    Scenario{"EqualResistancesKeepThePictures",
+                             {{loadSide, "Command1", loadSide, tenToFifty, "34", {}},
+                              {equal, "Command1", equal, zeros, "34", noNetwork}}},
+                    Scenario{"EmptyFrequencyAfterAResult",
+                             {{generatorSide, "Command1", generatorSide, tenToFifty, "12", {}},
+                              {Texts3{"", "10", "50"}, "Command1", Texts3{"", "10", "50"},
+                               tenToFifty, "12", frequencyForgotten}}},
+                    Scenario{"RejectedRightAfterStart",
+                             {{Texts3{"1", "abc", ""}, "Command1", Texts3{"1", "abc", ""}, none, "",
+                               fromUtf8(texts::loadInvalid)}}}),
+    caseName);
 
 TEST_F(CommandsTest, ResultsUseTheItalianDecimalComma)
 {
@@ -135,7 +146,7 @@ TEST_F(CommandsTest, PastedPageOfTextIsRefusedAndTheWindowGoesOn)
 
     click("Command1");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages.front().startsWith("Errore di inserimento dati per la frequenza f ."));
+    EXPECT_EQ(messages.front(), fromUtf8(texts::frequencyInvalid));
     EXPECT_EQ(results(), none);
 
     type("Text1", "1");

@@ -1,7 +1,7 @@
 // One start of a window, ended as soon as its first frame is painted: "form" opens the program's
 // window as main() does, "bare" an empty QWidget of the same size, "text" the same with one line
-// of text (the cost of reaching the system's fonts, which any window with a caption pays).
-// Run by startup_bench.
+// of text (the cost of reaching the system's fonts, which any window with a caption pays). The
+// platform is the caller's: startup_bench sets QT_QPA_PLATFORM for each run.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -31,7 +31,6 @@ public:
 int main(int argc, char** argv)
 {
     const char* mode = argc > 1 ? argv[1] : "bare";
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (std::strcmp(mode, "form") == 0) {

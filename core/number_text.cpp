@@ -93,6 +93,65 @@ long long exponentValue(std::string_view exponent)
     return negative ? -power : power;
 }
 
+// The power of ten of std::to_chars's "d.dddde±xx" (or "e±xxx"), ending at `end`.
+int scientificPower(const char* first, const char* end)
+{
+    int power = 0;
+    for (const char* digit = first + 8; digit != end; ++digit)
+        power = power * 10 + (*digit - '0');
+    return first[7] == '-' ? -power : power;
+}
+
+// "000.00E+00" with the caller's separator. This runs four times a click and is most of its cost,
+// so the text is made once, as long as it can be, and written in place: std::to_chars puts
+// "d.dddde±xx" into it, five significant digits correctly rounded from the exact binary value (ties
+// to even), and the digits are moved round the point. `text` is the only object returned, so it is
+// built in the caller's place and never moved.
+std::string resultText(double magnitude, bool negative, std::string_view decimalSeparator)
+{
+    constexpr std::size_t longestScientific = 11;             // "d.dddde-xxx"
+    constexpr std::size_t longestAfterSeparator = 2 + 2 + 3;  // "dd", "E-", "xxx"
+    const std::size_t separatorWidth = decimalSeparator.size();
+    const std::size_t signWidth = negative ? 1 : 0;
+    std::string text(
+        signWidth + std::max(3 + separatorWidth + longestAfterSeparator, longestScientific), '0');
+    if (negative)
+        text.front() = '-';
+    char* const first = text.data() + signWidth;
+    const char* const scientificEnd =
+        std::to_chars(first, text.data() + text.size(), magnitude, std::chars_format::scientific, 4)
+            .ptr;
+    // A mantissa that rounds up to 10 has already moved to the next power here. Three of the five
+    // digits go before the point, so the exponent is two less than the power; zero stays zero.
+    const int exponent = magnitude == 0 ? 0 : scientificPower(first, scientificEnd) - 2;
+
+    // "d.dddd" becomes "ddd", the separator, "dd". After a one-character separator the last two
+    // digits are in place already and are not read back: to_chars has just written them, rounding
+    // one of them alone, and reading the pair at once so soon after costs a store-forwarding stall.
+    first[1] = first[2];
+    first[2] = first[3];
+    char* out = first + 3 + separatorWidth;
+    if (separatorWidth != 1) {
+        const char fourth = first[4];
+        const char fifth = first[5];
+        out[0] = fourth;
+        out[1] = fifth;
+    }
+    for (std::size_t i = 0; i < separatorWidth; ++i)
+        first[3 + i] = decimalSeparator[i];
+    out += 2;
+
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int exponentMagnitude = std::abs(exponent);  // at most 326
+    if (exponentMagnitude >= 100)
+        *out++ = static_cast<char>('0' + exponentMagnitude / 100);
+    *out++ = static_cast<char>('0' + exponentMagnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + exponentMagnitude % 10);
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    return text;
+}
+
 }  // namespace
 
 bool hasNonZeroDigit(std::string_view text)
@@ -126,46 +185,11 @@ std::string formatResult(double value, std::string_view decimalSeparator)
 {
     if (std::isnan(value))
         return "nan";
-    const std::string_view sign = value < 0 ? "-" : "";
+    const bool negative = value < 0;
     value = std::abs(value);
     if (std::isinf(value))
-        return std::string(sign).append("inf");
-    if (value == 0)
-        return std::string(sign).append("000").append(decimalSeparator).append("00E+00");
-
-    // Five significant digits, correctly rounded from the exact binary value (ties to even), as
-    // "d.dddde±xx": a mantissa that rounds up to 10 has already moved to the next exponent here.
-    char scientific[32];
-    const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                    std::chars_format::scientific, 4)
-                          .ptr;
-    int exponent = 0;
-    for (const char* digit = scientific + 8; digit != end; ++digit)
-        exponent = exponent * 10 + (*digit - '0');
-    if (scientific[7] == '-')
-        exponent = -exponent;
-
-    // Three of the five digits go before the point, so the exponent drops by two.
-    exponent -= 2;
-    const int magnitude = std::abs(exponent);  // at most 326
-
-    // Written in place: this runs four times a click and is most of its cost.
-    const std::size_t exponentDigits = magnitude >= 100 ? 3 : 2;
-    std::string text(sign.size() + 3 + decimalSeparator.size() + 4 + exponentDigits, '0');
-    char* out = std::copy(sign.begin(), sign.end(), text.data());
-    *out++ = scientific[0];
-    *out++ = scientific[2];
-    *out++ = scientific[3];
-    out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
-    *out++ = scientific[4];
-    *out++ = scientific[5];
-    *out++ = 'E';
-    *out++ = exponent < 0 ? '-' : '+';
-    if (exponentDigits == 3)
-        *out++ = static_cast<char>('0' + magnitude / 100);
-    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
-    *out = static_cast<char>('0' + magnitude % 10);
-    return text;
+        return negative ? "-inf" : "inf";
+    return resultText(value, negative, decimalSeparator);
 }
 
 }  // namespace tonvella

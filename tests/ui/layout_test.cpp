@@ -215,12 +215,16 @@ TEST_F(LayoutTest, PicturesAreGreyscaleJpegsAtTheirSize)
 
 // Every size a desktop asks for is drawn; the two smallest classic sizes keep to 16 colours, with
 // the sea's white glints and without the grey specks a smoothed-down drawing leaves.
+// The window carries the small sizes of the icon; every size is drawn, the smallest two in the
+// sixteen colours of the original art.
 TEST_F(LayoutTest, IconHasEverySizeSmallOnesInSixteenColours)
 {
     const QList<QSize> available = form.windowIcon().availableSizes();
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {TONVELLA_WINDOW_ICON_SIZES})
         EXPECT_TRUE(available.contains(QSize(size, size))) << size;
-        const QImage icon(QStringLiteral(":/icon%1.png").arg(size));
+    EXPECT_EQ(available.size(), std::size({TONVELLA_WINDOW_ICON_SIZES}));
+    for (int size : {TONVELLA_ICON_SIZES}) {
+        const QImage icon(QStringLiteral(TONVELLA_RESOURCES_DIR "/icon%1.png").arg(size));
         ASSERT_EQ(icon.size(), QSize(size, size));
         QSet<QRgb> colours;
         for (int y = 0; y < size; ++y)

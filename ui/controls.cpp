@@ -52,8 +52,11 @@ QWidget* makeWidget(const Control& c, QWidget* form)
             entry->setToolTip(QString::fromUtf8(c.toolTip) + '\n' + QString::fromUtf8(entryHint));
             return entry;
         }
-        case ControlKind::Button:
-            return new FormButton(caption, form);
+        case ControlKind::Button: {
+            auto* button = new FormButton(caption, form);
+            markFocusOnOrange(button);
+            return button;
+        }
         case ControlKind::Picture: {
             auto* view = new PictureView(caption, form);
             paintInkOn(view, paper);

@@ -8,9 +8,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberat
                 googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev)
 # The fuzz build uses clang and its sanitizer runtime; the locale test needs it_IT; the end-to-end
 # test runs the program on Xvfb under openbox, drives it with xdotool and wmctrl, and reads its
-# window with xprop and ImageMagick; the install test validates the desktop entry.
+# window with xprop and ImageMagick; the install test validates the desktop entry; the window
+# tests try the form with Nimbus Sans and DejaVu Sans standing in where Liberation is hidden.
 test_packages=(clang libclang-rt-14-dev locales
-               xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils)
+               xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils
+               fonts-urw-base35 fonts-dejavu-core)
 
 missing_packages() {
     local package

@@ -16,19 +16,6 @@ namespace tonvella {
 
 namespace {
 
-QFont typefaceFont(Typeface typeface)
-{
-    switch (typeface) {
-        case Typeface::FormBold:
-            return formFont(true);
-        case Typeface::FormHeading:
-            return formFont(true, 12);
-        case Typeface::WindowDefault:
-            break;
-    }
-    return formFont();
-}
-
 QWidget* makeWidget(const Control& c, QWidget* form)
 {
     const QString caption = QString::fromUtf8(c.caption);

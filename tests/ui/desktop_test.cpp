@@ -44,7 +44,7 @@ double contrast(QRgb a, QRgb b)
 constexpr double visiblyDifferent = 1.5;
 constexpr double textContrast = 4.5;  // normal text, level AA
 constexpr double markContrast = 3.0;  // a focus mark, level AA
-// Fewer pixels than the smallest caption ("f") has.
+// The least ink a caption or a result shows: the smallest, "f", has 18 pixels.
 constexpr int minimumTextPixels = 10;
 
 std::string hex(QRgb c)
@@ -261,10 +261,15 @@ TEST_P(DesktopTest, FocusMarkStandsOutFromTheOrange)
     }
 }
 
+std::string caseName(const testing::TestParamInfo<DesktopCase>& c)
+{
+    return c.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, DesktopTest,
                          testing::Values(DesktopCase{"Light", desktopPalette},
                                          DesktopCase{"Dark", darkPalette}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 }  // namespace
 }  // namespace tonvella

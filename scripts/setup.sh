@@ -13,10 +13,11 @@ package_packages=(dpkg-dev file)
 # of the same release; the locale test needs it_IT; the end-to-end test runs the program on Xvfb
 # under openbox, drives it with xdotool and wmctrl, and reads its window with xprop and
 # ImageMagick; the install test validates the desktop entry and the AppStream file; the package
-# check builds the package and runs lintian on it.
+# check builds the package and runs lintian on it; the window tests try the form with Nimbus Sans
+# and DejaVu Sans standing in where Liberation is hidden.
 test_packages=(clang libclang-rt-14-dev clang-format-14 clang-tidy-14 locales
                xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils
-               appstream lintian "${package_packages[@]}")
+               appstream lintian fonts-urw-base35 fonts-dejavu-core "${package_packages[@]}")
 
 missing_packages() {
     local package

@@ -12,6 +12,7 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tonvella"));
     installFonts();
+    fitFormFonts();
     installTranslations();
     installAccessibility();
 }

@@ -11,4 +11,8 @@ struct Rgb;
 // Only those two roles are fixed, so the entries and buttons on the form keep the theme's colours.
 void paintInkOn(QWidget* widget, Rgb background);
 
+// Gives a button on the orange a focus mark dark enough to stand out from it; the button's face
+// and text keep the theme's colours.
+void markFocusOnOrange(QWidget* button);
+
 }  // namespace tonvella

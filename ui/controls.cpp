@@ -16,19 +16,6 @@ namespace tonvella {
 
 namespace {
 
-QFont typefaceFont(Typeface typeface)
-{
-    switch (typeface) {
-        case Typeface::FormBold:
-            return formFont(true);
-        case Typeface::FormHeading:
-            return formFont(true, 12);
-        case Typeface::WindowDefault:
-            break;
-    }
-    return formFont();
-}
-
 QWidget* makeWidget(const Control& c, QWidget* form)
 {
     const QString caption = QString::fromUtf8(c.caption);
@@ -52,8 +39,11 @@ QWidget* makeWidget(const Control& c, QWidget* form)
             entry->setToolTip(QString::fromUtf8(c.toolTip) + '\n' + QString::fromUtf8(entryHint));
             return entry;
         }
-        case ControlKind::Button:
-            return new FormButton(caption, form);
+        case ControlKind::Button: {
+            auto* button = new FormButton(caption, form);
+            markFocusOnOrange(button);
+            return button;
+        }
         case ControlKind::Picture: {
             auto* view = new PictureView(caption, form);
             paintInkOn(view, paper);

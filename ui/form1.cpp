@@ -67,19 +67,21 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
 }
 
 // The designed position, moved just enough that the whole frame lies on the screen: at first with
-// the frame the style expects, then once more with the frame the desktop really gave it.
+// the frame the style expects, then once more, again from the designed position, with the frame
+// the desktop really gave it, which is often smaller.
 void Form1::keepOnScreen()
 {
-    QRect frame = frameGeometry();
-    if (frame == geometry())
-        frame = expectedFrame(pos(), size(), style());
+    const QPoint designed(twipsToPixels(formWindow.left), twipsToPixels(formWindow.top));
+    const bool framed = frameGeometry() != geometry();
+    const QRect frame =
+        framed ? QRect(designed, frameGeometry().size()) : expectedFrame(designed, size(), style());
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     const QPoint placed = placeWithin(frame, screen->availableGeometry());
-    if (placed != frame.topLeft())
+    if (placed != pos())
         move(placed);
 }
 

@@ -52,11 +52,11 @@ inline constexpr FormWindow formWindow{"Tonvella", 1140, 1740, 8520, 6315, Rgb{2
 inline constexpr Rgb ink{0, 0, 0};
 inline constexpr Rgb paper{255, 255, 255};
 
-// What the entries accept, in the words of their error messages: the second line of each
-// entry's tooltip.
+// What the entries accept, in the words of their error messages: the rest of each entry's
+// tooltip, broken so that the tooltip stays narrow.
 inline constexpr const char* entryHint =
-    "Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+    "Puoi scrivere soltanto numeri razionali con il punto come separatore decimale,\n"
+    "anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
 // The table order is the order of construction, and so the stacking: a later row lies on top.
 inline constexpr std::array controls{

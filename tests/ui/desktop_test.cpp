@@ -1,0 +1,277 @@
+// The window as it looks on desktops set up in other ways than the designer's: a dark theme, the
+// keyboard's focus mark. Everything is measured from the pixels the window really draws.
+#include <QApplication>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegion>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "tests/ui/form_fixture.h"
+#include "ui/form_table.h"
+
+namespace tonvella {
+namespace {
+
+// Relative luminance and contrast ratio as the accessibility guidelines (WCAG 2) define them.
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c)
+{
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A pixel that differs from the background by this much is taken for part of the text.
+constexpr double visiblyDifferent = 1.5;
+constexpr double textContrast = 4.5;  // normal text, level AA
+constexpr double markContrast = 3.0;  // a focus mark, level AA
+// The least ink a caption or a result shows: the smallest, "f", has 18 pixels.
+constexpr int minimumTextPixels = 10;
+
+std::string hex(QRgb c)
+{
+    return QColor(c).name().toStdString();
+}
+
+// What a patch of the window shows: its background (the commonest colour), its ink (the pixel of
+// greatest contrast with it) and how many pixels stand out from the background.
+struct Patch {
+    QRgb background = 0;
+    QRgb ink = 0;
+    double ratio = 1;
+    int marked = 0;
+};
+
+Patch measure(const QImage& image, const QRegion& region)
+{
+    QHash<QRgb, int> counts;
+    for (const QRect& r : region)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ++counts[image.pixel(x, y)];
+    Patch patch;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            patch.background = it.key();
+        }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = contrast(it.key(), patch.background);
+        if (ratio > patch.ratio) {
+            patch.ratio = ratio;
+            patch.ink = it.key();
+        }
+        if (ratio >= visiblyDifferent)
+            patch.marked += it.value();
+    }
+    return patch;
+}
+
+// The dark palette many desktops use with Qt's Fusion style.
+QPalette darkPalette()
+{
+    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), light(Qt::white);
+    QPalette p;
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, light);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, light);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, light);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, light);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
+    return p;
+}
+
+QPalette desktopPalette()
+{
+    return QApplication::style()->standardPalette();
+}
+
+struct DesktopCase {
+    const char* name;
+    QPalette (*palette)();
+};
+
+void PrintTo(const DesktopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The desktop's palette is in place before the window is built, as a theme is, and is given back
+// afterwards.
+class DesktopPalette {
+public:
+    DesktopPalette() : saved_(QApplication::palette())
+    {
+        QApplication::setPalette(testing::WithParamInterface<DesktopCase>::GetParam().palette());
+    }
+    ~DesktopPalette() { QApplication::setPalette(saved_); }
+    DesktopPalette(const DesktopPalette&) = delete;
+    DesktopPalette& operator=(const DesktopPalette&) = delete;
+    DesktopPalette(DesktopPalette&&) = delete;
+    DesktopPalette& operator=(DesktopPalette&&) = delete;
+
+private:
+    QPalette saved_;
+};
+
+class DesktopTest : protected DesktopPalette,
+                    public FormFixture,
+                    public testing::WithParamInterface<DesktopCase> {
+protected:
+    QWidget* widget(const Control& c) const { return control(std::string(c.name).c_str()); }
+
+    // The part of a control that is really seen: inside the window and not under a control built
+    // after it (the pictures lie over the bottom pixel row of Label15).
+    QRegion seen(std::size_t index) const
+    {
+        QRegion region = QRegion(widget(controls[index])->geometry()) & form.rect();
+        for (std::size_t above = index + 1; above < controls.size(); ++above) {
+            const QWidget* w = widget(controls[above]);
+            if (w->isVisible())
+                region -= w->geometry();
+        }
+        return region;
+    }
+
+    void showResults()
+    {
+        type("Text1", "1");
+        type("Text2", "10");
+        type("Text3", "50");
+        click("Command1");
+        ASSERT_EQ(pictures(), "12");
+        ASSERT_TRUE(messages.empty());
+    }
+
+    QImage picture() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+QRgb rgb(Rgb c)
+{
+    return qRgb(c.red, c.green, c.blue);
+}
+
+// The one-pixel frame just inside a rectangle.
+QRegion frameLine(const QRect& r)
+{
+    return QRegion(r) - r.adjusted(1, 1, -1, -1);
+}
+
+// Every caption and every result reads black on its orange or white at a contrast of at least
+// 4.5:1, and the result and picture boxes keep their black border, whatever the desktop's colours.
+TEST_P(DesktopTest, CaptionsAndResultsAreBlackOnTheirBoxes)
+{
+    showResults();
+    const QImage image = picture();
+    ASSERT_EQ(image.size(), form.size()) << "one image pixel a window pixel";
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        if (c.kind != ControlKind::Caption && c.kind != ControlKind::Result)
+            continue;
+        const QWidget* box = widget(c);
+        QRegion region = seen(i);
+        if (c.kind == ControlKind::Result)
+            region &= box->contentsRect().translated(box->pos());
+        const Patch patch = measure(image, region);
+        const Rgb expected = c.kind == ControlKind::Caption ? formWindow.background : paper;
+        EXPECT_EQ(hex(patch.background), hex(rgb(expected))) << c.name;
+        EXPECT_GE(patch.marked, minimumTextPixels) << c.name << " shows no text";
+        EXPECT_GE(patch.ratio, textContrast)
+            << c.name << ": " << hex(patch.ink) << " on " << hex(patch.background);
+    }
+    for (const Control& c : controls) {
+        const QWidget* box = widget(c);
+        if ((c.kind != ControlKind::Result && c.kind != ControlKind::Picture) || !box->isVisible())
+            continue;
+        double faintest = 21;
+        for (const QRect& r : frameLine(box->geometry()))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    faintest = std::min(faintest, contrast(image.pixel(x, y), rgb(paper)));
+        EXPECT_GE(faintest, textContrast) << c.name << "'s border fades into its white";
+    }
+}
+
+// The mark the style draws round a button that has the keyboard's focus stands out from the
+// window's orange at least 3:1, all the way round; the button's face and text keep the desktop's
+// colours.
+TEST_P(DesktopTest, FocusMarkStandsOutFromTheOrange)
+{
+    for (std::size_t index : {calculateButton, clearButton, exitButton}) {
+        QWidget* button = widget(controls[index]);
+        EXPECT_EQ(button->palette().color(QPalette::Button),
+                  QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText),
+                  QApplication::palette().color(QPalette::ButtonText));
+
+        // Only a focus that came from the keyboard is marked.
+        for (std::size_t tabs = 0; tabs <= focusOrder.size(); ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == button)
+                break;
+        }
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        const QRect around = button->geometry().adjusted(-4, -4, 4, 4);
+        const QImage focused = picture().copy(around);
+        QTest::keyClick(button, Qt::Key_Tab);
+        const QImage unfocused = picture().copy(around);
+
+        const QRect inside = button->rect().translated(4, 4);
+        const QRgb orange = measure(focused, QRegion(focused.rect()) - inside).background;
+        EXPECT_EQ(hex(orange), hex(rgb(formWindow.background)));
+        int marked = 0;
+        double strongest = 1;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x) {
+                const QRgb pixel = focused.pixel(x, y);
+                if (pixel == unfocused.pixel(x, y))
+                    continue;
+                strongest = std::max(strongest, contrast(pixel, orange));
+                if (contrast(pixel, orange) >= markContrast)
+                    ++marked;
+            }
+        const int halfWayRound = button->width() + button->height();
+        EXPECT_GE(marked, halfWayRound) << controls[index].name << ": the mark reaches only "
+                                        << strongest << ":1 against the orange";
+    }
+}
+
+std::string caseName(const testing::TestParamInfo<DesktopCase>& c)
+{
+    return c.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, DesktopTest,
+                         testing::Values(DesktopCase{"Light", desktopPalette},
+                                         DesktopCase{"Dark", darkPalette}),
+                         caseName);
+
+}  // namespace
+}  // namespace tonvella

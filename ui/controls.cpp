@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <limits>
 
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -33,9 +32,14 @@ QWidget* makeWidget(const Control& c, QWidget* form)
             return box;
         }
         case ControlKind::Entry: {
+            // Far beyond any number a person writes (the longest exact decimal form of a double
+            // has about 1100 characters), yet short enough that the line edit, which lays its
+            // whole text out again on every edit and cursor blink, stays idle and answers each
+            // key and click within a frame: that stops somewhere past 16000 characters.
+            constexpr int maxLength = 4096;
             auto* entry = new QLineEdit(form);
             entry->setAlignment(Qt::AlignRight);
-            entry->setMaxLength(std::numeric_limits<int>::max());
+            entry->setMaxLength(maxLength);
             entry->setToolTip(QString::fromUtf8(c.toolTip) + '\n' + QString::fromUtf8(entryHint));
             return entry;
         }

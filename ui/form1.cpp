@@ -131,8 +131,9 @@ void Form1::applyOutcome(const Outcome& outcome)
 
 void Form1::clearForm()
 {
+    // Not clear(): that is undoable, and the undo history would keep what the entry held.
     for (QLineEdit* entry : entries_)
-        entry->clear();
+        entry->setText(QString());
     for (ResultBox* result : results_)
         result->setValue(QString());
     details_.reset();

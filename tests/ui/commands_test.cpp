@@ -128,19 +128,19 @@ TEST_F(CommandsTest, ResultsUseTheItalianDecimalComma)
     EXPECT_TRUE(messages.empty());
 }
 
-// A pasted page of text: all of it reaches the check, which refuses it with one clear message,
-// and the window goes on working.
+// A pasted text far longer than an entry takes: the entry keeps its first maxLength()
+// characters, the check refuses them with one clear message, and the window goes on working.
 TEST_F(CommandsTest, PastedPageOfTextIsRefusedAndTheWindowGoesOn)
 {
     QString page;
-    while (page.size() < 100000)
+    while (page.size() < 1000000)
         page += "Lorem ipsum dolor sit amet, 50 ohm; ";
-    page.truncate(100000);
     QApplication::clipboard()->setText(page);
     QLineEdit* frequency = control<QLineEdit>("Text1");
+    ASSERT_LT(frequency->maxLength(), page.size() / 100);
     QTest::mouseClick(frequency, Qt::LeftButton);
     QTest::keyClick(frequency, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(frequency->text().size(), 100000);
+    ASSERT_EQ(frequency->text(), page.left(frequency->maxLength()));
     type("Text2", "10");
     type("Text3", "50");
 
@@ -153,6 +153,30 @@ TEST_F(CommandsTest, PastedPageOfTextIsRefusedAndTheWindowGoesOn)
     click("Command1");
     EXPECT_EQ(results(), tenToFifty);
     EXPECT_EQ(pictures(), "12");
+}
+
+// "Azzera" keeps nothing of what the entries held: not even in their undo history, where a long
+// paste would otherwise stay in memory and come back with Ctrl+Z.
+TEST_F(CommandsTest, AzzeraLeavesNothingToUndo)
+{
+    QApplication::clipboard()->setText(QString(100000, '5'));
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        QLineEdit* entry = control<QLineEdit>(name);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(entry, "1");
+        ASSERT_TRUE(entry->isUndoAvailable()) << name;
+    }
+
+    click("Command2");
+    EXPECT_EQ(entries(), noEntries);
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        QLineEdit* entry = control<QLineEdit>(name);
+        EXPECT_FALSE(entry->isUndoAvailable()) << name;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(entry->text(), "") << name;
+    }
 }
 
 TEST_F(CommandsTest, EsciClosesTheWindow)

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
-#include <limits>
 #include <string_view>
 
 #include "ui/form1.h"
@@ -158,7 +157,7 @@ TEST_F(LayoutTest, EntriesButtonsAndResultsBehaveAsDesigned)
     for (const char* name : {"Text1", "Text2", "Text3"}) {
         QLineEdit* entry = control<QLineEdit>(name);
         EXPECT_EQ(entry->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << name;
-        EXPECT_EQ(entry->maxLength(), std::numeric_limits<int>::max()) << name;
+        EXPECT_EQ(entry->maxLength(), 4096) << name;
         EXPECT_FALSE(entry->accessibleName().isEmpty()) << name;
     }
     for (const char* name : {"Command1", "Command2", "Command3"}) {

@@ -11,12 +11,14 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberat
 package_packages=(dpkg-dev file)
 # The fuzz build uses clang and its sanitizer runtime, the style check clang-format and clang-tidy
 # of the same release; the locale test needs it_IT; the end-to-end test runs the program on Xvfb
-# under openbox, drives it with xdotool and wmctrl, and reads its window with xprop and
-# ImageMagick; the install test validates the desktop entry and the AppStream file; the package
-# check builds the package and runs lintian on it; the window tests try the form with Nimbus Sans
-# and DejaVu Sans standing in where Liberation is hidden.
+# under openbox and a private D-Bus session, drives it with xdotool, wmctrl and the clipboard
+# (xclip), reads its window with xprop and ImageMagick and what a screen reader finds with AT-SPI;
+# the install test validates the desktop entry and the AppStream file; the package check builds
+# the package and runs lintian on it; the window tests try the form with Nimbus Sans and DejaVu
+# Sans standing in where Liberation is hidden.
 test_packages=(clang libclang-rt-14-dev clang-format-14 clang-tidy-14 locales
-               xvfb xauth openbox xdotool wmctrl x11-utils imagemagick desktop-file-utils
+               xvfb xauth openbox xdotool wmctrl x11-utils imagemagick xclip
+               dbus at-spi2-core python3-pyatspi desktop-file-utils
                appstream lintian fonts-urw-base35 fonts-dejavu-core "${package_packages[@]}")
 
 missing_packages() {

@@ -5,15 +5,48 @@
 set -euo pipefail
 program=$1 desktop_entry=$2
 
-for tool in Xvfb openbox xdotool wmctrl xprop import convert; do
+for tool in Xvfb openbox xdotool wmctrl xprop import convert xclip dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+
+# The run has a session bus of its own, ended with it: the program, and the accessibility bus it
+# starts, would otherwise reach for the desktop's bus or autolaunch one that outlives the run.
+# Every process of the run carries a mark in its environment, so that afterwards anything it left
+# behind can be found, whatever else runs on the machine.
+if [ "${TONVELLA_E2E_RUN:-}" = "" ]; then
+    mark="tonvella-e2e-$$-$RANDOM"
+    status=0
+    TONVELLA_E2E_RUN=$mark dbus-run-session -- bash "$0" "$@" || status=$?
+    [ "$status" -eq 0 ] || exit "$status"
+    echo "-- the run leaves no process behind, no dbus-daemon among them"
+    # The mark is not in this shell's own environment, so only the run's processes match.
+    for _ in $(seq 60); do
+        left=$(grep -lzx "TONVELLA_E2E_RUN=$mark" /proc/[0-9]*/environ 2>/dev/null \
+            | while read -r environ; do cat "${environ%environ}comm"; done | tr '\n' ' ') || true
+        [ -z "$left" ] && break
+        sleep 0.05
+    done
+    [ -z "$left" ] || { echo "FAIL: left running after three seconds: $left" >&2; exit 1; }
+    echo "end to end: 8 passed, 0 failed"
+    exit 0
+fi
 
 # ImageMagick's own convert, the one beside its import, whatever else PATH offers by that name.
 convert=$(dirname "$(command -v import)")/convert
 [ -x "$convert" ] || { echo "SKIP: ImageMagick's convert is not installed"; exit 77; }
 
+# After a 10 MB paste: the most CPU the idle program may use over a second (a whole core, for
+# minutes, before the entries had a length limit), and the most memory it may keep after "Azzera"
+# (hundreds of MB while the entries' undo history kept each paste).
+idle_percent_at_most=10
+memory_kept_mb_at_most=4
+
 work=$(mktemp -d)
+# The accessibility bus puts its socket here rather than in the home folder.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -56,9 +89,11 @@ find_window() {
     return 1
 }
 
+# The C locale, so that results read with a point; accessibility on, as under a screen reader.
 unset QT_QPA_PLATFORM
 start_program() {
-    QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+    LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
     window=$(find_window Tonvella) || fail "no window titled Tonvella"
@@ -76,6 +111,10 @@ patch() {
 has_line() { patch "$@" | awk '{ m = $1; if ($2 > m) m = $2; if ($3 > m) m = $3; if (m < 120) hit = 1 } END { exit !hit }'; }
 # The patch is a picture's white background: every pixel light in every channel.
 is_paper() { patch "$@" | awk '{ if ($1 < 200 || $2 < 200 || $3 < 200) bad = 1 } END { exit bad }'; }
+
+# The program's resident memory in kB, and the CPU time it has used in clock ticks.
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status"; }
+cpu_ticks() { sed 's/.*) //' "/proc/$program_pid/stat" | awk '{ print $12 + $13 }'; }
 
 # Waits up to ten seconds for the program to end, and sets $status to its exit status.
 wait_for_exit() {
@@ -115,6 +154,38 @@ has_line "$work/computed.png" 115 128 || fail "no shunt wire near the generator 
 has_line "$work/computed.png" 115 303 || fail "no shunt wire near the generator in the lower slot"
 is_paper "$work/computed.png" 223 128 || fail "the upper slot does not show Image1's plain paper near the load"
 
+step "a screen reader finds the window, the entries, the schematics and the results"
+"$python" "$(dirname "$0")/atspi_tree.py" "$program_pid" \
+    "L 318.31E-02 µH" "C 636.62E+01 pF" "L1 397.89E-02 µH" "C1 795.77E+01 pF" \
+    || fail "what a screen reader finds (the tree above)"
+
+step "a 10 MB paste into f, twice, leaves the program idle, and Azzera gives its memory back"
+before_kb=$(resident_kb)
+hz=$(getconf CLK_TCK)
+for round in 1 2; do
+    # xclip stays in the background serving the selection: it must not hold this run's output.
+    head -c 10000000 /dev/zero | tr '\0' 5 | xclip -selection clipboard >/dev/null 2>&1
+    click_at 448 67
+    xdotool key ctrl+a ctrl+v
+    sleep 1
+    ticks=$(cpu_ticks)
+    sleep 1
+    busy=$(($(cpu_ticks) - ticks))
+    echo "paste $round: CPU over the second after it $((100 * busy / hz)) % of a core"
+    [ $((100 * busy)) -le $((idle_percent_at_most * hz)) ] || fail "the program is still busy after the paste"
+    # What the entry holds, copied back through the clipboard.
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    held=$(xclip -selection clipboard -o | wc -c)
+    [ "$held" -eq 4096 ] || fail "the entry holds $held characters of the paste, not the first 4096"
+    click_at 480 347
+    sleep 0.5
+    after_kb=$(resident_kb)
+    echo "paste $round: resident memory $before_kb kB before the first, $after_kb kB after Azzera"
+    [ $((after_kb - before_kb)) -le $((memory_kept_mb_at_most * 1024)) ] \
+        || fail "Azzera left the program $((after_kb - before_kb)) kB larger"
+done
+
 step "an empty frequency raises a box titled tonvella, and Enter dismisses it"
 click_at 448 67
 xdotool key ctrl+a BackSpace
@@ -134,5 +205,3 @@ start_program
 wmctrl -i -c "$window"
 wait_for_exit
 [ "$status" -eq 0 ] || fail "exit status $status after closing: $(cat "$work/program.log")"
-
-echo "end to end: 5 passed, 0 failed"

@@ -42,6 +42,10 @@ convert=$(dirname "$(command -v import)")/convert
 # (hundreds of MB while the entries' undo history kept each paste).
 idle_percent_at_most=10
 memory_kept_mb_at_most=4
+# AddressSanitizer's allocator holds freed blocks back on purpose: under it the memory is shown,
+# not judged.
+memory_judged=true
+nm -D "$program" 2>/dev/null | grep -q ' __asan_init' && memory_judged=false
 
 work=$(mktemp -d)
 # The accessibility bus puts its socket here rather than in the home folder.
@@ -182,6 +186,7 @@ for round in 1 2; do
     sleep 0.5
     after_kb=$(resident_kb)
     echo "paste $round: resident memory $before_kb kB before the first, $after_kb kB after Azzera"
+    $memory_judged || { echo "(not judged under AddressSanitizer)"; continue; }
     [ $((after_kb - before_kb)) -le $((memory_kept_mb_at_most * 1024)) ] \
         || fail "Azzera left the program $((after_kb - before_kb)) kB larger"
 done

@@ -19,7 +19,6 @@ if [ "${TONVELLA_E2E_RUN:-}" = "" ]; then
     mark="tonvella-e2e-$$-$RANDOM"
     status=0
     TONVELLA_E2E_RUN=$mark dbus-run-session -- bash "$0" "$@" || status=$?
-    [ "$status" -eq 0 ] || exit "$status"
     echo "-- the run leaves no process behind, no dbus-daemon among them"
     # The mark is not in this shell's own environment, so only the run's processes match.
     for _ in $(seq 60); do
@@ -29,6 +28,7 @@ if [ "${TONVELLA_E2E_RUN:-}" = "" ]; then
         sleep 0.05
     done
     [ -z "$left" ] || { echo "FAIL: left running after three seconds: $left" >&2; exit 1; }
+    [ "$status" -eq 0 ] || exit "$status"
     echo "end to end: 8 passed, 0 failed"
     exit 0
 fi

@@ -35,7 +35,8 @@ QWidget* makeWidget(const Control& c, QWidget* form)
             // Far beyond any number a person writes (the longest exact decimal form of a double
             // has about 1100 characters), yet short enough that the line edit, which lays its
             // whole text out again on every edit and cursor blink, stays idle and answers each
-            // key and click within a frame: that stops somewhere past 16000 characters.
+            // paste, key and click within a frame. Measured with bench/paste_probe, a paste stops
+            // fitting in 16 ms between 16000 and 32000 characters, Qt's default 32767 included.
             constexpr int maxLength = 4096;
             auto* entry = new QLineEdit(form);
             entry->setAlignment(Qt::AlignRight);

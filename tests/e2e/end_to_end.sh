@@ -43,9 +43,9 @@ convert=$(dirname "$(command -v import)")/convert
 idle_percent_at_most=10
 memory_kept_mb_at_most=4
 # AddressSanitizer's allocator holds freed blocks back on purpose: under it the memory is shown,
-# not judged.
+# not judged. (grep reads all that nm writes: with -q, nm could die of SIGPIPE and fail the pipe.)
 memory_judged=true
-nm -D "$program" 2>/dev/null | grep -q ' __asan_init' && memory_judged=false
+nm -D "$program" 2>/dev/null | grep ' __asan_init' >/dev/null && memory_judged=false
 
 work=$(mktemp -d)
 # The accessibility bus puts its socket here rather than in the home folder.

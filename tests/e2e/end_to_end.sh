@@ -8,11 +8,12 @@ program=$1 desktop_entry=$2
 for tool in Xvfb openbox xdotool wmctrl xprop import convert xclip dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
+# Debian's Python, the one with pyatspi, whatever else PATH offers by that name.
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 
 # The run has a session bus of its own, ended with it: the program, and the accessibility bus it
-# starts, would otherwise reach for the desktop's bus or autolaunch one that outlives the run.
+# starts, would otherwise reach for the desktop's bus or autolaunch one that may outlive the run.
 # Every process of the run carries a mark in its environment, so that afterwards anything it left
 # behind can be found, whatever else runs on the machine.
 if [ "${TONVELLA_E2E_RUN:-}" = "" ]; then

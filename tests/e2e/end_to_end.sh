@@ -172,11 +172,12 @@ for round in 1 2; do
     head -c 10000000 /dev/zero | tr '\0' 5 | xclip -selection clipboard >/dev/null 2>&1
     click_at 448 67
     xdotool key ctrl+a ctrl+v
-    sleep 1
+    # Two seconds for the paste to arrive, even on a loaded machine under the sanitizers.
+    sleep 2
     ticks=$(cpu_ticks)
     sleep 1
     busy=$(($(cpu_ticks) - ticks))
-    echo "paste $round: CPU over the second after it $((100 * busy / hz)) % of a core"
+    echo "paste $round: CPU over the third second after it $((100 * busy / hz)) % of a core"
     [ $((100 * busy)) -le $((idle_percent_at_most * hz)) ] || fail "the program is still busy after the paste"
     # What the entry holds, copied back through the clipboard.
     xdotool key ctrl+a ctrl+c

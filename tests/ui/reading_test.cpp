@@ -119,6 +119,17 @@ TEST_F(ReadingTest, EntriesAndPicturesKeepTheirNames)
         EXPECT_TRUE(nameOf(control(picture)).startsWith("Schema pass")) << picture;
 }
 
+// A screen reader says the units as words, not as the brackets and letters the labels show.
+TEST_F(ReadingTest, UnitsReadAsWords)
+{
+    const std::vector<std::pair<const char*, QString>> units{
+        {"Label16", "megahertz"},  {"Label17", "ohm"},       {"Label18", "ohm"},
+        {"Label19", "microhenry"}, {"Label20", "picofarad"}, {"Label21", "microhenry"},
+        {"Label22", "picofarad"}};
+    for (const auto& [label, spoken] : units)
+        EXPECT_EQ(nameOf(control(label)), spoken) << label;
+}
+
 // Each entry's tooltip names its quantity and unit and says, as the field's error message does,
 // which numbers it takes.
 TEST_F(ReadingTest, EntriesHintTheirQuantityAndTheFormOfANumber)

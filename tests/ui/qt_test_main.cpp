@@ -14,6 +14,10 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, a display left in the environment would only make D-Bus launch a session bus
+    // for it, which outlives the tests.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qunsetenv("DISPLAY");
     QApplication app(argc, argv);
     tonvella::prepareApplication();
     return RUN_ALL_TESTS();

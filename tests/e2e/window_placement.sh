@@ -5,9 +5,11 @@
 set -euo pipefail
 program=$1
 
-for tool in Xvfb openbox xdotool wmctrl xwininfo xprop; do
+for tool in Xvfb openbox xdotool wmctrl xwininfo xprop dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
+# A session bus of the run's own, ended with it, so that the program launches none that outlives it.
+[ -n "${TONVELLA_PRIVATE_BUS:-}" ] || exec env TONVELLA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
 
 work=$(mktemp -d)
 pids=()
@@ -21,19 +23,7 @@ trap 'stop_all; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 passed=0
 
-# Starts a display of the given size with openbox on it.
-start_desktop() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(cat "$work/display")"
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
-    wmctrl -m >/dev/null 2>&1 || fail "no window manager"
-}
+source "$(dirname "$0")/x_desktop.sh"
 
 # Runs the program with the given environment and prints its frame as "left top width height"
 # in screen pixels, once the window manager has framed it and the program has placed it.

@@ -59,11 +59,6 @@ bool readOutOfRange(std::string_view text, double value)
     return value == 0 ? hasNonZeroDigit(text) : !inRange(value);
 }
 
-bool resultsInRange(const Network& n)
-{
-    return inRange(n.L) && inRange(n.C) && inRange(n.L1) && inRange(n.C1);
-}
-
 }  // namespace
 
 Outcome calculate(std::string_view fText, std::string_view rlText, std::string_view rsText,
@@ -90,16 +85,14 @@ Outcome calculate(std::string_view fText, std::string_view rlText, std::string_v
     const DiagramPair diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide;
     const double rHi = std::max(rs, rl);
     const double rLo = std::min(rs, rl);
-    if (!designStaysNormal(f, rHi, rLo))
-        return rejected(messages::outOfRange);
-    const Network n = design(f, rHi, rLo);
-    if (!resultsInRange(n))
+    const std::optional<Network> n = normalDesign(f, rHi, rLo);
+    if (!n)
         return rejected(messages::outOfRange);
 
     return {OutcomeKind::Matched,
             {},
-            {formatResult(n.L, decimalSeparator), formatResult(n.C, decimalSeparator),
-             formatResult(n.L1, decimalSeparator), formatResult(n.C1, decimalSeparator)},
+            {formatResult(n->L, decimalSeparator), formatResult(n->C, decimalSeparator),
+             formatResult(n->L1, decimalSeparator), formatResult(n->C1, decimalSeparator)},
             diagram};
 }
 

@@ -161,17 +161,15 @@ bool hasNonZeroDigit(std::string_view text)
 
 double readNumber(std::string_view text)
 {
-    const NumberPrefix number = leadingNumber(text);
-    if (number.whole.empty())
-        return 0.0;
-
-    // std::from_chars, unlike strtod and streams, never looks at the C locale.
+    // std::from_chars, unlike strtod and streams, never looks at the C locale. On the accepted
+    // characters it reads the same leading number as leadingNumber(), and leaves the value at 0
+    // when there is none.
     double value = 0.0;
-    const char* first = number.whole.data();
-    if (std::from_chars(first, first + number.whole.size(), value).ec !=
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec !=
         std::errc::result_out_of_range)
         return value;
 
+    const NumberPrefix number = leadingNumber(text);
     const bool negative = number.whole.front() == '-';
     const std::string_view mantissa = mantissaOf(number);
     // from_chars reports both directions alike; the decimal order of magnitude tells them apart.

@@ -113,8 +113,13 @@ std::string resultText(double magnitude, bool negative, std::string_view decimal
     constexpr std::size_t longestAfterSeparator = 2 + 2 + 3;  // "dd", "E-", "xxx"
     const std::size_t separatorWidth = decimalSeparator.size();
     const std::size_t signWidth = negative ? 1 : 0;
-    std::string text(
-        signWidth + std::max(3 + separatorWidth + longestAfterSeparator, longestScientific), '0');
+    const std::size_t longest =
+        signWidth + std::max(3 + separatorWidth + longestAfterSeparator, longestScientific);
+    // Made as long as a string holds without allocating, that length is known here and the text
+    // is filled without a call.
+    constexpr std::size_t shortCapacity = 15;
+    std::string text =
+        longest <= shortCapacity ? std::string(shortCapacity, '0') : std::string(longest, '0');
     if (negative)
         text.front() = '-';
     char* const first = text.data() + signWidth;
@@ -143,10 +148,12 @@ std::string resultText(double magnitude, bool negative, std::string_view decimal
 
     *out++ = 'E';
     *out++ = exponent < 0 ? '-' : '+';
-    const int exponentMagnitude = std::abs(exponent);  // at most 326
-    if (exponentMagnitude >= 100)
+    int exponentMagnitude = std::abs(exponent);  // at most 326
+    if (exponentMagnitude >= 100) {
         *out++ = static_cast<char>('0' + exponentMagnitude / 100);
-    *out++ = static_cast<char>('0' + exponentMagnitude / 10 % 10);
+        exponentMagnitude %= 100;
+    }
+    *out++ = static_cast<char>('0' + exponentMagnitude / 10);
     *out++ = static_cast<char>('0' + exponentMagnitude % 10);
     text.resize(static_cast<std::size_t>(out - text.data()));
     return text;

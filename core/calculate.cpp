@@ -59,6 +59,18 @@ bool readOutOfRange(std::string_view text, double value)
     return value == 0 ? hasNonZeroDigit(text) : !inRange(value);
 }
 
+// The kind comes in as a value: given a braced list with a constant in it, GCC first clears the
+// whole Outcome, strings and all, and only then writes each member.
+Outcome withResults(OutcomeKind kind, const Network& n, DiagramPair diagram,
+                    std::string_view decimalSeparator)
+{
+    return {kind,
+            {},
+            {formatResult(n.L, decimalSeparator), formatResult(n.C, decimalSeparator),
+             formatResult(n.L1, decimalSeparator), formatResult(n.C1, decimalSeparator)},
+            diagram};
+}
+
 }  // namespace
 
 Outcome calculate(std::string_view fText, std::string_view rlText, std::string_view rsText,
@@ -89,11 +101,7 @@ Outcome calculate(std::string_view fText, std::string_view rlText, std::string_v
     if (!n)
         return rejected(messages::outOfRange);
 
-    return {OutcomeKind::Matched,
-            {},
-            {formatResult(n->L, decimalSeparator), formatResult(n->C, decimalSeparator),
-             formatResult(n->L1, decimalSeparator), formatResult(n->C1, decimalSeparator)},
-            diagram};
+    return withResults(OutcomeKind::Matched, *n, diagram, decimalSeparator);
 }
 
 }  // namespace tonvella

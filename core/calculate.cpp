@@ -59,9 +59,16 @@ bool readOutOfRange(std::string_view text, double value)
     return value == 0 ? hasNonZeroDigit(text) : !inRange(value);
 }
 
-bool resultsInRange(const Network& n)
+// The kind comes in as a value: given a braced list with a constant in it, GCC first clears the
+// whole Outcome, strings and all, and only then writes each member.
+Outcome withResults(OutcomeKind kind, const Network& n, DiagramPair diagram,
+                    std::string_view decimalSeparator)
 {
-    return inRange(n.L) && inRange(n.C) && inRange(n.L1) && inRange(n.C1);
+    return {kind,
+            {},
+            {formatResult(n.L, decimalSeparator), formatResult(n.C, decimalSeparator),
+             formatResult(n.L1, decimalSeparator), formatResult(n.C1, decimalSeparator)},
+            diagram};
 }
 
 }  // namespace
@@ -90,17 +97,11 @@ Outcome calculate(std::string_view fText, std::string_view rlText, std::string_v
     const DiagramPair diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide;
     const double rHi = std::max(rs, rl);
     const double rLo = std::min(rs, rl);
-    if (!designStaysNormal(f, rHi, rLo))
-        return rejected(messages::outOfRange);
-    const Network n = design(f, rHi, rLo);
-    if (!resultsInRange(n))
+    const std::optional<Network> n = normalDesign(f, rHi, rLo);
+    if (!n)
         return rejected(messages::outOfRange);
 
-    return {OutcomeKind::Matched,
-            {},
-            {formatResult(n.L, decimalSeparator), formatResult(n.C, decimalSeparator),
-             formatResult(n.L1, decimalSeparator), formatResult(n.C1, decimalSeparator)},
-            diagram};
+    return withResults(OutcomeKind::Matched, *n, diagram, decimalSeparator);
 }
 
 }  // namespace tonvella

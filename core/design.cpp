@@ -11,6 +11,24 @@ namespace {
 // π to ten significant digits, the value the calculator's results have always been given with.
 constexpr double pi = 3.141592654;
 
+bool allNormal(const auto& values)
+{
+    return std::ranges::all_of(values, [](double value) { return std::isnormal(value); });
+}
+
+// Whether every intermediate of design(), grouped as it groups them, is a normal double (the square
+// root of a normal double is normal).
+bool intermediatesStayNormal(double f, double rHi, double rLo)
+{
+    const double w = angularFrequency(f);
+    const double d = rHi - rLo;
+    const double seriesReactance = std::sqrt(d * rLo);
+    const std::array intermediates{w,       d,       d * rLo,
+                                   d / rLo, rHi * w, picofaradScale / (rHi * w),
+                                   rLo / d, rHi / w, seriesReactance * w};
+    return allNormal(intermediates);
+}
+
 }  // namespace
 
 double angularFrequency(double f)
@@ -31,15 +49,16 @@ Network design(double f, double rHi, double rLo)
     };
 }
 
-bool designStaysNormal(double f, double rHi, double rLo)
+// Both steps are inlined here, so that each intermediate is worked out once for the check and the
+// design alike.
+[[gnu::flatten]] std::optional<Network> normalDesign(double f, double rHi, double rLo)
 {
-    const double w = angularFrequency(f);
-    const double d = rHi - rLo;
-    const double seriesReactance = std::sqrt(d * rLo);
-    const std::array intermediates{w,       d,       d * rLo,
-                                   d / rLo, rHi * w, picofaradScale / (rHi * w),
-                                   rLo / d, rHi / w, seriesReactance * w};
-    return std::ranges::all_of(intermediates, [](double value) { return std::isnormal(value); });
+    if (!intermediatesStayNormal(f, rHi, rLo))
+        return std::nullopt;
+    const Network n = design(f, rHi, rLo);
+    if (!allNormal(std::array{n.L, n.C, n.L1, n.C1}))
+        return std::nullopt;
+    return n;
 }
 
 }  // namespace tonvella

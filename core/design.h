@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace tonvella {
 
 // With f in MHz and R in ohms, 1 / (ωR) comes out in µF; this makes it pF. The inductances
@@ -22,8 +24,8 @@ struct Network {
 // With Q = √(Rhi/Rlo − 1), the series reactance is Q·Rlo = √(d·Rlo) and the shunt reactance Rhi/Q.
 Network design(double f, double rHi, double rLo);
 
-// Whether every intermediate of design(), grouped as it groups them, is a normal double, so that no
-// digit of a result is lost on the way (the square root of a normal double is normal).
-bool designStaysNormal(double f, double rHi, double rLo);
+// design() when every intermediate, grouped as it groups them, and every result is a normal double,
+// so that no digit of a result is lost on the way; nothing otherwise.
+std::optional<Network> normalDesign(double f, double rHi, double rLo);
 
 }  // namespace tonvella

@@ -113,8 +113,13 @@ std::string resultText(double magnitude, bool negative, std::string_view decimal
     constexpr std::size_t longestAfterSeparator = 2 + 2 + 3;  // "dd", "E-", "xxx"
     const std::size_t separatorWidth = decimalSeparator.size();
     const std::size_t signWidth = negative ? 1 : 0;
-    std::string text(
-        signWidth + std::max(3 + separatorWidth + longestAfterSeparator, longestScientific), '0');
+    const std::size_t longest =
+        signWidth + std::max(3 + separatorWidth + longestAfterSeparator, longestScientific);
+    // Made as long as a string holds without allocating, that length is known here and the text
+    // is filled without a call.
+    constexpr std::size_t shortCapacity = 15;
+    std::string text =
+        longest <= shortCapacity ? std::string(shortCapacity, '0') : std::string(longest, '0');
     if (negative)
         text.front() = '-';
     char* const first = text.data() + signWidth;
@@ -143,10 +148,12 @@ std::string resultText(double magnitude, bool negative, std::string_view decimal
 
     *out++ = 'E';
     *out++ = exponent < 0 ? '-' : '+';
-    const int exponentMagnitude = std::abs(exponent);  // at most 326
-    if (exponentMagnitude >= 100)
+    int exponentMagnitude = std::abs(exponent);  // at most 326
+    if (exponentMagnitude >= 100) {
         *out++ = static_cast<char>('0' + exponentMagnitude / 100);
-    *out++ = static_cast<char>('0' + exponentMagnitude / 10 % 10);
+        exponentMagnitude %= 100;
+    }
+    *out++ = static_cast<char>('0' + exponentMagnitude / 10);
     *out++ = static_cast<char>('0' + exponentMagnitude % 10);
     text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
@@ -161,17 +168,15 @@ bool hasNonZeroDigit(std::string_view text)
 
 double readNumber(std::string_view text)
 {
-    const NumberPrefix number = leadingNumber(text);
-    if (number.whole.empty())
-        return 0.0;
-
-    // std::from_chars, unlike strtod and streams, never looks at the C locale.
+    // std::from_chars, unlike strtod and streams, never looks at the C locale. On the accepted
+    // characters it reads the same leading number as leadingNumber(), and leaves the value at 0
+    // when there is none.
     double value = 0.0;
-    const char* first = number.whole.data();
-    if (std::from_chars(first, first + number.whole.size(), value).ec !=
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec !=
         std::errc::result_out_of_range)
         return value;
 
+    const NumberPrefix number = leadingNumber(text);
     const bool negative = number.whole.front() == '-';
     const std::string_view mantissa = mantissaOf(number);
     // from_chars reports both directions alike; the decimal order of magnitude tells them apart.

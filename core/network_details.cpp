@@ -54,7 +54,9 @@ FormDetails formDetails(Form form, double f, double q, double series, double shu
         .e24 = std::nullopt,
         .band = std::nullopt,
     };
-    if (q > maxResolvedQ)
+    // A negative frequency is designed as the boxes show it, but no standard part and no band has
+    // a negative value.
+    if (q > maxResolvedQ || f < 0)
         return details;
     details.e12 = bestPair(form, q, series, shunt, Series::E12);
     details.e24 = bestPair(form, q, series, shunt, Series::E24);

@@ -12,7 +12,6 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tonvella"));
     installFonts();
-    fitFormFonts();
     installTranslations();
     installAccessibility();
 }

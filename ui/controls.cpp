@@ -32,15 +32,9 @@ QWidget* makeWidget(const Control& c, QWidget* form)
             return box;
         }
         case ControlKind::Entry: {
-            // Far beyond any number a person writes (the longest exact decimal form of a double
-            // has about 1100 characters), yet short enough that the line edit, which lays its
-            // whole text out again on every edit and cursor blink, stays idle and answers each
-            // paste, key and click within a frame. Measured with bench/paste_probe, a paste stops
-            // fitting in 16 ms between 16000 and 32000 characters, Qt's default 32767 included.
-            constexpr int maxLength = 4096;
             auto* entry = new QLineEdit(form);
             entry->setAlignment(Qt::AlignRight);
-            entry->setMaxLength(maxLength);
+            entry->setMaxLength(entryMaxLength);
             entry->setToolTip(QString::fromUtf8(c.toolTip) + '\n' + QString::fromUtf8(entryHint));
             return entry;
         }

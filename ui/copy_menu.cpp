@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "ui/form_table.h"
+
 namespace tonvella {
 
 void popUpCopyMenu(QWidget* box, const QPoint& globalPosition, const QString& value,
@@ -14,8 +16,8 @@ void popUpCopyMenu(QWidget* box, const QPoint& globalPosition, const QString& va
     const auto copy = [](const QString& text) {
         return [text] { QGuiApplication::clipboard()->setText(text); };
     };
-    menu->addAction(QStringLiteral("Copia il valore"), copy(value))->setEnabled(!value.isEmpty());
-    menu->addAction(QStringLiteral("Copia tutti i risultati"), copy(allResults))
+    menu->addAction(QString::fromUtf8(copyValueItem), copy(value))->setEnabled(!value.isEmpty());
+    menu->addAction(QString::fromUtf8(copyAllItem), copy(allResults))
         ->setEnabled(!allResults.isEmpty());
     menu->popup(globalPosition);
 }

@@ -39,11 +39,6 @@ double formScale = 1;
 
 }  // namespace
 
-void installFonts()
-{
-    QApplication::setFont(formFont());
-}
-
 QFont formFont(bool bold, double pointSize)
 {
     QFont font(formFace());
@@ -102,18 +97,25 @@ bool everyCaptionFits(double scale)
     return true;
 }
 
-}  // namespace
-
-void fitFormFonts()
+// Where the face that stands in is larger than the one the form was designed for, the one factor
+// that fits every caption in its box again; never above 1. Lines wrap differently at each size, so
+// the factor is found by trying, in steps of 2 %.
+double fittingScale()
 {
-    // Lines wrap differently at each size, so the factor is found by trying, in steps of 2 %.
     constexpr double step = 0.98;
     constexpr double smallest = 0.5;
-    formScale = 1;
     double scale = 1;
     while (scale > smallest && !everyCaptionFits(scale))
         scale *= step;
-    formScale = scale;
+    return scale;
+}
+
+}  // namespace
+
+void installFonts()
+{
+    formScale = 1;
+    formScale = fittingScale();
     QApplication::setFont(formFont());
 }
 

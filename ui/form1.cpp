@@ -105,12 +105,12 @@ void Form1::calculateClicked()
     const QByteArray rl = entries_[1]->text().toUtf8();
     const QByteArray rs = entries_[2]->text().toUtf8();
     const Outcome outcome = calculate(view(f), view(rl), view(rs), view(separator));
-    details_ = outcome.kind == OutcomeKind::Matched ? networkDetails(view(f), view(rl), view(rs))
-                                                    : std::nullopt;
-    applyOutcome(outcome);
+    applyOutcome(outcome, outcome.kind == OutcomeKind::Matched
+                              ? networkDetails(view(f), view(rl), view(rs))
+                              : std::nullopt);
 }
 
-void Form1::applyOutcome(const Outcome& outcome)
+void Form1::applyOutcome(const Outcome& outcome, std::optional<NetworkDetails> details)
 {
     if (outcome.kind == OutcomeKind::Matched) {
         const bool generatorSide = outcome.diagram == DiagramPair::GeneratorSide;
@@ -122,8 +122,7 @@ void Form1::applyOutcome(const Outcome& outcome)
     if (outcome.kind != OutcomeKind::Rejected)
         for (std::size_t i = 0; i < results_.size(); ++i)
             results_[i]->setValue(QString::fromStdString(outcome.results[i]));
-    if (outcome.kind != OutcomeKind::Matched)
-        details_.reset();
+    details_ = outcome.kind == OutcomeKind::Matched ? std::move(details) : std::nullopt;
     showDetails();
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));

@@ -23,8 +23,9 @@ class Form1 : public QWidget {
 public:
     explicit Form1(MessageSink showMessage = tonvella::showMessage, QWidget* parent = nullptr);
 
-    // What "Calcola" shows for an outcome: results, pictures and at most one message.
-    void applyOutcome(const Outcome& outcome);
+    // What "Calcola" shows for an outcome: results, pictures and at most one message; with the
+    // details of a matched design, the result boxes' tooltips and "copy all" tell them.
+    void applyOutcome(const Outcome& outcome, std::optional<NetworkDetails> details = std::nullopt);
 
     // What "Azzera" does: empties the entries and the results; the pictures stay as they are.
     void clearForm();

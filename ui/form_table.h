@@ -52,6 +52,18 @@ inline constexpr FormWindow formWindow{"Tonvella", 1140, 1740, 8520, 6315, Rgb{2
 inline constexpr Rgb ink{0, 0, 0};
 inline constexpr Rgb paper{255, 255, 255};
 
+// The most characters an entry holds: far beyond any number a person writes (the longest exact
+// decimal form of a double has about 1100 characters), yet short enough that the line edit, which
+// lays its whole text out again on every edit and cursor blink, stays idle and answers each paste,
+// key and click within a frame. Measured with bench/paste_probe, a paste stops fitting in 16 ms
+// between 16000 and 32000 characters, Qt's default 32767 included.
+inline constexpr int entryMaxLength = 4096;
+
+// The items of a result box's menu, and the title of the message box.
+inline constexpr const char* copyValueItem = "Copia il valore";
+inline constexpr const char* copyAllItem = "Copia tutti i risultati";
+inline constexpr const char* messageTitle = "tonvella";
+
 // What the entries accept, in the words of their error messages: the rest of each entry's
 // tooltip, broken so that the tooltip stays narrow.
 inline constexpr const char* entryHint =

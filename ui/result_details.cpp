@@ -120,10 +120,13 @@ QString fixed(double value, int decimals, const QLocale& locale)
     return signOf(value, false) + text;
 }
 
+// The frequency as typed, in its shortest form; a large or small one with an exponent as the
+// result boxes write it (1E+300).
 QString frequency(double megahertz, const QLocale& locale)
 {
     QString text = QString::number(std::fabs(megahertz), 'g', QLocale::FloatingPointShortest);
     text.replace(QLatin1Char('.'), locale.decimalPoint());
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
     return signOf(megahertz, false) + text;
 }
 

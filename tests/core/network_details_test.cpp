@@ -61,16 +61,22 @@ TEST(NetworkDetails, BandEdgesAgainstTheBuiltCircuit)
     EXPECT_GT(swrAt(*low.band->upper * (1 + step)), 2);
 }
 
-TEST(NetworkDetails, NegativeFrequencyMirrorsTheBoxes)
+// The values follow the boxes' sign; no standard part and no band has a negative value, so the
+// pairs and the band are left out.
+TEST(NetworkDetails, NegativeFrequencyMirrorsTheBoxesWithoutPartsOrBand)
 {
     const std::optional<NetworkDetails> d = networkDetails("-14.2", "50", "200");
     const std::optional<NetworkDetails> p = networkDetails("14.2", "50", "200");
     ASSERT_TRUE(d && p);
-    EXPECT_EQ(d->lowPass.series.value, -p->lowPass.series.value);
-    EXPECT_EQ(*d->lowPass.series.reactance, *p->lowPass.series.reactance);
-    EXPECT_EQ(d->lowPass.e24->series, -p->lowPass.e24->series);
-    EXPECT_EQ(d->lowPass.e24->mismatch.swr, p->lowPass.e24->mismatch.swr);
-    EXPECT_EQ(*d->lowPass.band->upper, -*p->lowPass.band->upper);
+    EXPECT_EQ(d->q, p->q);
+    for (const auto& [negative, positive] :
+         {std::pair{&d->lowPass, &p->lowPass}, std::pair{&d->highPass, &p->highPass}}) {
+        EXPECT_EQ(negative->series.value, -positive->series.value);
+        EXPECT_EQ(negative->shunt.value, -positive->shunt.value);
+        EXPECT_EQ(*negative->series.reactance, *positive->series.reactance);
+        EXPECT_FALSE(negative->e12 || negative->e24 || negative->band);
+        EXPECT_TRUE(positive->e12 && positive->e24 && positive->band);
+    }
 }
 
 struct ExtremeCase {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
+#include <ostream>
 
 #include "tests/ui/form_fixture.h"
 
@@ -23,6 +24,7 @@ struct KeyCase {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ButtonKeyTest : public FormFixture, public testing::WithParamInterface<KeyCase> {};

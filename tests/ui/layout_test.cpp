@@ -157,7 +157,7 @@ TEST_F(LayoutTest, EntriesButtonsAndResultsBehaveAsDesigned)
     for (const char* name : {"Text1", "Text2", "Text3"}) {
         QLineEdit* entry = control<QLineEdit>(name);
         EXPECT_EQ(entry->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << name;
-        EXPECT_EQ(entry->maxLength(), 4096) << name;
+        EXPECT_EQ(entry->maxLength(), entryMaxLength) << name;
         EXPECT_FALSE(entry->accessibleName().isEmpty()) << name;
     }
     for (const char* name : {"Command1", "Command2", "Command3"}) {

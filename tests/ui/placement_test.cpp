@@ -12,6 +12,7 @@ struct PlacementCase {
     QRect frame;
     QRect available;
     QPoint placed;
+    friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlacementTest : public testing::TestWithParam<PlacementCase> {};

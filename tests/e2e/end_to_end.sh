@@ -174,12 +174,20 @@ for round in 1 2; do
     [ $((100 * busy)) -le $((idle_percent_at_most * hz)) ] || fail "the program is still busy after the paste"
     # What the entry holds, copied back through the clipboard.
     xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    held=$(xclip -selection clipboard -o | wc -c)
+    for _ in $(seq 100); do
+        held=$(xclip -selection clipboard -o 2>/dev/null | wc -c)
+        [ "$held" -eq 4096 ] && break
+        sleep 0.05
+    done
     [ "$held" -eq 4096 ] || fail "the entry holds $held characters of the paste, not the first 4096"
     click_at 480 347
-    sleep 0.5
-    after_kb=$(resident_kb)
+    # The memory as soon as it is back within bounds, or as it stands after five seconds.
+    for _ in $(seq 100); do
+        after_kb=$(resident_kb)
+        $memory_judged || break
+        [ $((after_kb - before_kb)) -le $((memory_kept_mb_at_most * 1024)) ] && break
+        sleep 0.05
+    done
     echo "paste $round: resident memory $before_kb kB before the first, $after_kb kB after Azzera"
     $memory_judged || { echo "(not judged under AddressSanitizer)"; continue; }
     [ $((after_kb - before_kb)) -le $((memory_kept_mb_at_most * 1024)) ] \

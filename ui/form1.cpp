@@ -110,7 +110,7 @@ void Form1::calculateClicked()
                               : std::nullopt);
 }
 
-void Form1::applyOutcome(const Outcome& outcome, std::optional<NetworkDetails> details)
+void Form1::applyOutcome(const Outcome& outcome, const std::optional<NetworkDetails>& details)
 {
     if (outcome.kind == OutcomeKind::Matched) {
         const bool generatorSide = outcome.diagram == DiagramPair::GeneratorSide;
@@ -122,7 +122,7 @@ void Form1::applyOutcome(const Outcome& outcome, std::optional<NetworkDetails> d
     if (outcome.kind != OutcomeKind::Rejected)
         for (std::size_t i = 0; i < results_.size(); ++i)
             results_[i]->setValue(QString::fromStdString(outcome.results[i]));
-    details_ = outcome.kind == OutcomeKind::Matched ? std::move(details) : std::nullopt;
+    details_ = outcome.kind == OutcomeKind::Matched ? details : std::nullopt;
     showDetails();
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));

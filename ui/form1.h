@@ -25,7 +25,8 @@ public:
 
     // What "Calcola" shows for an outcome: results, pictures and at most one message; with the
     // details of a matched design, the result boxes' tooltips and "copy all" tell them.
-    void applyOutcome(const Outcome& outcome, std::optional<NetworkDetails> details = std::nullopt);
+    void applyOutcome(const Outcome& outcome,
+                      const std::optional<NetworkDetails>& details = std::nullopt);
 
     // What "Azzera" does: empties the entries and the results; the pictures stay as they are.
     void clearForm();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <ostream>
 
 namespace tonvella {
@@ -110,10 +111,19 @@ TEST(ResultDetailsText, HoldsTheFourBoxesInOrder)
 {
     const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
     const QString text = resultDetailsText(d, italian);
-    QString expected;
-    for (int box = 0; box < 4; ++box)
-        expected += resultToolTip(d, box, italian) + (box < 3 ? "\n\n" : "\n");
-    EXPECT_EQ(text, expected);
+    // One block a box, a blank line between them, the whole ending in a newline.
+    ASSERT_TRUE(text.endsWith('\n'));
+    const QStringList blocks = text.chopped(1).split("\n\n");
+    ASSERT_EQ(blocks.size(), 4);
+    EXPECT_EQ(blocks[0],
+              "Induttanza in serie del passa-basso: L = 970,65 nH\n"
+              "Reattanza a 14,2 MHz: X = +86,603 Ω\n"
+              "Q della rete: 1,7321\n"
+              "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
+              "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
+              "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz");
+    for (const QString& block : blocks)
+        EXPECT_EQ(block.count('\n'), 5) << block.toStdString();
     EXPECT_LT(text.indexOf("L = 970,65 nH"), text.indexOf("C = 97,065 pF"));
     EXPECT_LT(text.indexOf("C = 97,065 pF"), text.indexOf("L1 = 1,2942 µH"));
     EXPECT_LT(text.indexOf("L1 = 1,2942 µH"), text.indexOf("C1 = 129,42 pF"));

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/form1.h"
+#include "tests/ui/form_fixture.h"
 
 namespace tonvella {
 namespace {
@@ -25,29 +25,16 @@ const std::array<std::string, 4> descriptions{
     "Capacità in serie del passa-alto (C1), in pF",
 };
 
-class ToolTipsTest : public testing::Test {
+// The window under Italian settings, so that the details take the decimal comma.
+class ToolTipsTest : public FormFixture {
 protected:
-    std::vector<QString> messages;
-    Form1 form{[this](QWidget*, const QString& text) { messages.push_back(text); }};
-
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        FormFixture::SetUp();
     }
 
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
-
-    void type(const char* entry, const QString& text)
-    {
-        auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(entry));
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
 
     void compute(const QString& f, const QString& rl, const QString& rs)
     {
@@ -55,11 +42,6 @@ protected:
         type("Text2", rl);
         type("Text3", rs);
         click("Command1");
-    }
-
-    void click(const char* button)
-    {
-        QTest::mouseClick(form.findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
     }
 
     QLabel* box(std::size_t i) const

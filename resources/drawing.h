@@ -33,7 +33,8 @@ inline constexpr std::array<Schematic, 4> schematics{{
 }};
 
 inline constexpr std::array<int, 2> schematicScales{1, 2};
-inline constexpr std::array<int, 8> iconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes the icon is drawn at, as the build lists them once (CMakeLists.txt).
+inline constexpr std::array iconSizes{TONVELLA_ICON_SIZES};
 inline constexpr int jpegQuality = 98;  // wires stay black on white, without grey ringing
 
 enum class Names { Drawn, Left };

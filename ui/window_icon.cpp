@@ -1,23 +1,16 @@
 #include "ui/window_icon.h"
 
-#include <QDir>
-#include <algorithm>
-
 #include "ui/embedded_image.h"
 
 namespace tonvella {
 
 QIcon formIcon()
 {
-    // The smallest first: the order in which the window hands them to the desktop.
-    QList<QPixmap> sizes;
-    for (const QString& file : QDir(QStringLiteral(":/")).entryList({QStringLiteral("icon*.png")}))
-        sizes << readEmbedded(QStringLiteral(":/") + file);
-    std::sort(sizes.begin(), sizes.end(),
-              [](const QPixmap& a, const QPixmap& b) { return a.width() < b.width(); });
+    // The smallest first: the order in which the window hands them to the desktop. Named from the
+    // build's list rather than found by listing the resources, which costs more than reading them.
     QIcon icon;
-    for (const QPixmap& size : sizes)
-        icon.addPixmap(size);
+    for (int size : {TONVELLA_WINDOW_ICON_SIZES})
+        icon.addPixmap(readEmbedded(QStringLiteral(":/icon%1.png").arg(size)));
     return icon;
 }
 

@@ -7,7 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/form_button.h"
 #include "ui/form_table.h"
-#include "ui/picture_view.h"
+#include "ui/pictures.h"
 #include "ui/result_box.h"
 #include "ui/twips.h"
 

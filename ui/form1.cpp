@@ -11,10 +11,10 @@
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/copy_menu.h"
+#include "ui/pictures.h"
 #include "ui/result_box.h"
 #include "ui/result_details.h"
 #include "ui/twips.h"
-#include "ui/window_icon.h"
 #include "ui/window_placement.h"
 
 namespace tonvella {

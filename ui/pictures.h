@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QString>
 
@@ -17,5 +18,8 @@ protected:
 private:
     QString resource_;
 };
+
+// The window's icon, the island under the sun, at every size it is drawn in.
+QIcon formIcon();
 
 }  // namespace tonvella

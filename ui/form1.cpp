@@ -1,8 +1,11 @@
 #include "ui/form1.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <string_view>
@@ -10,7 +13,6 @@
 #include "core/calculate.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
-#include "ui/copy_menu.h"
 #include "ui/pictures.h"
 #include "ui/result_box.h"
 #include "ui/result_details.h"
@@ -18,6 +20,14 @@
 #include "ui/window_placement.h"
 
 namespace tonvella {
+
+void showMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(messageTitle), text, QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 Form1::Form1(MessageSink showMessage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -146,9 +156,20 @@ void Form1::showDetails()
         results_[i]->setToolTip(resultToolTip(details_, static_cast<int>(i), QLocale()));
 }
 
+// The menu a right-click on a result box opens: copy this value as shown, or every result as plain
+// text. It is a popup: it returns at once and deletes itself when closed.
 void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
 {
-    popUpCopyMenu(box, box->mapToGlobal(position), box->value(), allResults());
+    auto* menu = new QMenu(box);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto copy = [](const QString& text) {
+        return [text] { QGuiApplication::clipboard()->setText(text); };
+    };
+    const QString value = box->value();
+    const QString all = allResults();
+    menu->addAction(QString::fromUtf8(copyValueItem), copy(value))->setEnabled(!value.isEmpty());
+    menu->addAction(QString::fromUtf8(copyAllItem), copy(all))->setEnabled(!all.isEmpty());
+    menu->popup(box->mapToGlobal(position));
 }
 
 // One line a result box, with quantity, value and unit, then the details of the two forms where

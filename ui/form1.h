@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "core/network_details.h"
 #include "ui/form_table.h"
-#include "ui/message.h"
 
 class QLineEdit;
 
@@ -14,6 +15,13 @@ namespace tonvella {
 
 struct Outcome;
 class ResultBox;
+
+// Shows a message in a modal box titled "tonvella" with one OK button and no icon; returns when
+// the user has pressed OK or closed the box.
+void showMessage(QWidget* parent, const QString& text);
+
+// Where the window sends its messages: showMessage, or a test's recorder.
+using MessageSink = std::function<void(QWidget* parent, const QString& text)>;
 
 // The one window, built from the control table; it keeps every widget it made. It reads its
 // entries, hands them to the calculation and shows what comes back; it computes nothing itself.

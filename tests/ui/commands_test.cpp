@@ -19,7 +19,7 @@
 
 #include "tests/message_texts.h"
 #include "tests/ui/form_fixture.h"
-#include "ui/message.h"
+#include "ui/form1.h"
 
 namespace tonvella {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/ui/form_fixture.h"
-#include "ui/message.h"
+#include "ui/form1.h"
 
 namespace tonvella {
 namespace {

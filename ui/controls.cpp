@@ -35,7 +35,8 @@ QWidget* makeWidget(const Control& c, QWidget* form)
             auto* entry = new QLineEdit(form);
             entry->setAlignment(Qt::AlignRight);
             entry->setMaxLength(entryMaxLength);
-            entry->setToolTip(QString::fromUtf8(c.toolTip) + '\n' + QString::fromUtf8(entryHint));
+            entry->setToolTip(QString::fromUtf8(c.toolTip) + '\n' +
+                              QString::fromUtf8(texts::entryHint));
             return entry;
         }
         case ControlKind::Button: {

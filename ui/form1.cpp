@@ -23,8 +23,8 @@ namespace tonvella {
 
 void showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(messageTitle), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(texts::messageTitle), text,
+                    QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -51,7 +51,7 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
         entries_[i] = static_cast<QLineEdit*>(widgets_[entryControls[i]]);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         ResultBox* box = static_cast<ResultBox*>(widgets_[resultBoxes[i].control]);
-        box->setQuantity(QString::fromUtf8(resultBoxes[i].quantity),
+        box->setQuantity(QString::fromUtf8(resultBoxes[i].name),
                          QString::fromUtf8(resultBoxes[i].unit));
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(box, &QWidget::customContextMenuRequested, this,
@@ -167,8 +167,9 @@ void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
     };
     const QString value = box->value();
     const QString all = allResults();
-    menu->addAction(QString::fromUtf8(copyValueItem), copy(value))->setEnabled(!value.isEmpty());
-    menu->addAction(QString::fromUtf8(copyAllItem), copy(all))->setEnabled(!all.isEmpty());
+    menu->addAction(QString::fromUtf8(texts::copyValueItem), copy(value))
+        ->setEnabled(!value.isEmpty());
+    menu->addAction(QString::fromUtf8(texts::copyAllItem), copy(all))->setEnabled(!all.isEmpty());
     menu->popup(box->mapToGlobal(position));
 }
 

@@ -5,32 +5,17 @@
 #include <array>
 #include <cmath>
 
+#include "ui/form_table.h"
+
 namespace tonvella {
 
 namespace {
 
 const QString minus = QStringLiteral("\u2212");
 
-// One result box: which part of which form, and how it is named.
-struct BoxPart {
-    const char* description;  // before any computation
-    const char* role;         // what the part is, in its form
-    const char* name;
-    bool lowPass;
-    bool series;
-    bool inductor;
-};
-
-constexpr std::array<BoxPart, 4> boxes{{
-    {"Induttanza in serie del passa-basso (L), in µH", "Induttanza in serie del passa-basso", "L",
-     true, true, true},
-    {"Capacità in parallelo del passa-basso (C), in pF", "Capacità in parallelo del passa-basso",
-     "C", true, false, false},
-    {"Induttanza in parallelo del passa-alto (L1), in µH", "Induttanza in parallelo del passa-alto",
-     "L1", false, false, true},
-    {"Capacità in serie del passa-alto (C1), in pF", "Capacità in serie del passa-alto", "C1",
-     false, true, false},
-}};
+// Each result box's part and form, and how it is named, as the window describes it.
+using BoxPart = ResultBoxRow;
+constexpr const auto& boxes = resultBoxes;
 
 // A magnitude's significant digits and the power of ten of the first, as rounded to `digits`.
 struct Digits {

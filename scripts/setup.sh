@@ -10,13 +10,14 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberat
 # telling CPack which installed files are programs.
 package_packages=(dpkg-dev file)
 # The fuzz build uses clang and its sanitizer runtime, the style check clang-format and clang-tidy
-# of the same release; the locale test needs it_IT; the end-to-end test runs the program on Xvfb
+# of the same release, 19, which Debian 12 and 13 both carry, so that both give the same verdict;
+# the style check lists the files with git; the locale test needs it_IT; the end-to-end test runs the program on Xvfb
 # under openbox and a private D-Bus session, drives it with xdotool, wmctrl and the clipboard
 # (xclip), reads its window with xprop and ImageMagick and what a screen reader finds with AT-SPI;
 # the install test validates the desktop entry and the AppStream file; the package check builds
 # the package and runs lintian on it; the window tests try the form with Nimbus Sans and DejaVu
 # Sans standing in where Liberation is hidden.
-test_packages=(clang libclang-rt-14-dev clang-format-14 clang-tidy-14 locales
+test_packages=(clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19 git locales
                xvfb xauth openbox xdotool wmctrl x11-utils imagemagick xclip
                dbus at-spi2-core python3-pyatspi desktop-file-utils
                appstream lintian fonts-urw-base35 fonts-dejavu-core "${package_packages[@]}")

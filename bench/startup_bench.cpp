@@ -48,6 +48,7 @@ public:
     std::vector<char*> pointers()
     {
         std::vector<char*> result;
+        result.reserve(entries_.size() + 1);
         for (std::string& e : entries_)
             result.push_back(e.data());
         result.push_back(nullptr);

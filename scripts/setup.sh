@@ -4,22 +4,25 @@
 # The packages each step needs. The default build includes the tests and benchmarks, so it needs
 # their libraries; fonts-liberation is the stand-in for "MS Sans Serif", whose metrics the layout
 # is designed for; qt6-translations-l10n holds Qt's own texts in Italian.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-liberation qt6-translations-l10n
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-translations-l10n
                 googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev)
 # The Debian package: dpkg-shlibdeps (in dpkg-dev) finds the libraries the program links, with file
 # telling CPack which installed files are programs.
 package_packages=(dpkg-dev file)
 # The fuzz build uses clang and its sanitizer runtime, the style check clang-format and clang-tidy
-# of the same release; the locale test needs it_IT; the end-to-end test runs the program on Xvfb
-# under openbox and a private D-Bus session, drives it with xdotool, wmctrl and the clipboard
-# (xclip), reads its window with xprop and ImageMagick and what a screen reader finds with AT-SPI;
-# the install test validates the desktop entry and the AppStream file; the package check builds
-# the package and runs lintian on it; the window tests try the form with Nimbus Sans and DejaVu
-# Sans standing in where Liberation is hidden.
-test_packages=(clang libclang-rt-14-dev clang-format-14 clang-tidy-14 locales
+# of the same release, 19, which Debian 12 and 13 both carry, so that both give the same verdict;
+# the style check lists a clone's files with git; the locale test needs it_IT; the end-to-end test
+# runs the program on Xvfb under openbox and a private D-Bus session, drives it with xdotool,
+# wmctrl and the clipboard (xclip), reads its window with xprop and ImageMagick and what a screen
+# reader finds with AT-SPI; the Wayland test opens the window on weston's headless backend through
+# Qt's Wayland plugin; the install test validates the desktop entry, the AppStream file and the
+# manual page; the package check builds the package and runs lintian on it; the window tests try
+# the form with Nimbus Sans and DejaVu Sans standing in where Liberation is hidden.
+test_packages=(clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19 git locales
                xvfb xauth openbox xdotool wmctrl x11-utils imagemagick xclip
                dbus at-spi2-core python3-pyatspi desktop-file-utils
-               appstream lintian fonts-urw-base35 fonts-dejavu-core "${package_packages[@]}")
+               weston qt6-wayland appstream mandoc lintian fonts-urw-base35 fonts-dejavu-core
+               "${package_packages[@]}")
 
 missing_packages() {
     local package

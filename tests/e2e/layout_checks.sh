@@ -71,6 +71,19 @@ check_prefix() {
     done
 
     local manual=$prefix/share/man/man1/tonvella.1.gz
-    [ -f "$manual" ] && expect "manual page is intact gzip" gzip -t "$manual"
+    if [ -f "$manual" ]; then
+        expect "manual page is intact gzip" gzip -t "$manual"
+        if [ -f "$metainfo" ]; then
+            local released
+            released=$(xml_attr "$metainfo" release date)
+            expect "manual page is dated $released, the newest release's date" \
+                test "$(zcat "$manual" | sed -n 's/^\.TH TONVELLA 1 "\([^"]*\)".*/\1/p')" = "$released"
+        fi
+        if command -v mandoc >/dev/null; then
+            expect "manual page passes mandoc -T lint" mandoc -T lint -W warning "$manual"
+        else
+            echo "skip: mandoc is not installed, manual page not linted"
+        fi
+    fi
     return 0
 }

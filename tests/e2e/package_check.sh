@@ -9,8 +9,11 @@ for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate; do
 done
 source "$(dirname "$0")/layout_checks.sh"
 
-# What the package needs at run time without linking it, and a library only dpkg-shlibdeps finds.
-runtime_packages=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n libqt6widgets6)
+# What the package needs at run time without linking it, and a library only dpkg-shlibdeps finds;
+# what it recommends; what it needs no more (its plugins come with libqt6gui6).
+runtime_packages=(fonts-liberation qt6-translations-l10n libqt6widgets6)
+recommended_packages=(qt6-wayland)
+unneeded_packages=(qt6-qpa-plugins)
 # The files only the package carries, under /usr.
 debian_files=(share/doc/tonvella/copyright share/doc/tonvella/changelog.gz)
 
@@ -33,6 +36,13 @@ expect "Maintainer is named" test -n "$(field Maintainer)"
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for package in "${runtime_packages[@]}"; do
     expect "Depends holds $package" grep -qx "$package" <<<"$depends"
+done
+for package in "${unneeded_packages[@]}"; do
+    expect "Depends leaves out $package" test -z "$(grep -x "$package" <<<"$depends")"
+done
+recommends=$(field Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for package in "${recommended_packages[@]}"; do
+    expect "Recommends holds $package" grep -qx "$package" <<<"$recommends"
 done
 
 # Every error and warning counts, and each override must say why it is there.

@@ -52,7 +52,7 @@ check_prefix() {
     local metainfo=$prefix/share/metainfo/$id.metainfo.xml
     if [ -f "$metainfo" ]; then
         if command -v appstreamcli >/dev/null; then
-            expect "AppStream file is valid" appstreamcli validate --no-net "$metainfo"
+            expect "AppStream file is valid, pedantically" appstreamcli validate --pedantic --no-net "$metainfo"
         else
             echo "skip: appstreamcli is not installed, AppStream file not validated"
         fi
@@ -61,6 +61,13 @@ check_prefix() {
             test "$(xml_text "$metainfo" launchable)" = "$id.desktop"
         expect "newest AppStream release is $version" \
             test "$(xml_attr "$metainfo" release version)" = "$version"
+        # An ID io.github.OWNER.NAME is the code host's page github.com/OWNER/NAME turned round.
+        local owner=${id#io.github.}
+        local homepage=https://github.com/${owner%%.*}/${owner#*.}
+        expect "AppStream homepage is $homepage" \
+            test "$(grep -o '<url type="homepage">[^<]*</url>' "$metainfo" | sed 's/<[^>]*>//g')" = "$homepage"
+        expect "AppStream file names its developer" \
+            grep -qz '<developer id="[^"]*">[[:space:]]*<name>[^<]\+</name>' "$metainfo"
     fi
 
     local icon size

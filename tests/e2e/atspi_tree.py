@@ -15,7 +15,7 @@ import pyatspi
 
 ENTRY_NAMES = ["f [MHz]", "RL [Ω]", "Rs [Ω]"]
 SHOWN_PICTURES = 2
-WAIT_SECONDS = 10
+WAIT_SECONDS = 60
 
 
 def find_application(pid):

@@ -16,21 +16,30 @@ python=/usr/bin/python3
 # starts, would otherwise reach for the desktop's bus or autolaunch one that may outlive the run.
 # Every process of the run carries a mark in its environment, so that afterwards anything it left
 # behind can be found, whatever else runs on the machine.
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/x_desktop.sh"
+
 if [ "${TONVELLA_E2E_RUN:-}" = "" ]; then
     mark="tonvella-e2e-$$-$RANDOM"
+    # The run writes here how many of its checks passed.
+    TONVELLA_E2E_COUNT=$(mktemp)
+    trap 'rm -f "$TONVELLA_E2E_COUNT"' EXIT
+    export TONVELLA_E2E_COUNT
     status=0
     TONVELLA_E2E_RUN=$mark dbus-run-session -- bash "$0" "$@" || status=$?
-    echo "-- the run leaves no process behind, no dbus-daemon among them"
-    # The mark is not in this shell's own environment, so only the run's processes match.
-    for _ in $(seq 60); do
-        left=$(grep -lzx "TONVELLA_E2E_RUN=$mark" /proc/[0-9]*/environ 2>/dev/null \
-            | while read -r environ; do cat "${environ%environ}comm"; done | tr '\n' ' ') || true
-        [ -z "$left" ] && break
-        sleep 0.05
-    done
-    [ -z "$left" ] || { echo "FAIL: left running after three seconds: $left" >&2; exit 1; }
     [ "$status" -eq 0 ] || exit "$status"
-    echo "end to end: 8 passed, 0 failed"
+    passed=$(cat "$TONVELLA_E2E_COUNT")
+    [ -n "$passed" ] || fail "the run reported no count"
+    step "the run leaves no process behind, no dbus-daemon among them"
+    # The mark is not in this shell's own environment, so only the run's processes match.
+    left_running() {
+        grep -lzx "TONVELLA_E2E_RUN=$mark" /proc/[0-9]*/environ 2>/dev/null \
+            | while read -r environ; do cat "${environ%environ}comm"; done | tr '\n' ' ' || true
+    }
+    nothing_left() { [ -z "$(left_running)" ]; }
+    wait_until nothing_left || true
+    check "left running after $wait_seconds s: $(left_running)" nothing_left
+    checks_done "end to end"
     exit 0
 fi
 
@@ -60,31 +69,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "-- $*"; }
-
 # A display of our own, with a window manager.
-source "$(dirname "$0")/x_desktop.sh"
 start_desktop 1024x768
 
-# The visible window whose title is exactly $1 (xdotool's own match ignores case), waiting up to
-# ten seconds for it; with $2 = gone, waits for no such window instead.
-find_window() {
+# The visible window whose title is exactly $1 (xdotool's own match ignores case), if any.
+visible_window() {
     local id
-    for _ in $(seq 200); do
-        local found=""
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && found=$id
-        done
-        if [ "${2:-}" = gone ]; then
-            [ -z "$found" ] && return 0
-        elif [ -n "$found" ]; then
-            echo "$found"
-            return 0
-        fi
-        sleep 0.05
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id" && return 0
     done
     return 1
+}
+no_visible_window() { ! visible_window "$1" >/dev/null; }
+# Waits for that window and prints its id; with $2 = gone, waits for no such window instead.
+find_window() {
+    if [ "${2:-}" = gone ]; then
+        wait_until no_visible_window "$1"
+    else
+        wait_until visible_window "$1"
+    fi
 }
 
 # The C locale, so that results read with a point; accessibility on, as under a screen reader.
@@ -114,27 +117,25 @@ is_paper() { patch "$@" | awk '{ if ($1 < 200 || $2 < 200 || $3 < 200) bad = 1 }
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status"; }
 cpu_ticks() { sed 's/.*) //' "/proc/$program_pid/stat" | awk '{ print $12 + $13 }'; }
 
-# Waits up to ten seconds for the program to end, and sets $status to its exit status.
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+# Waits for the program to end, and sets $status to its exit status.
 wait_for_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
+    wait_until program_ended || fail "the program did not end within $wait_seconds s"
     status=0
     wait "$program_pid" || status=$?
 }
 
 step "the window maps with its title and icon"
 start_program
-[ "$(xdotool getwindowname "$window")" = "Tonvella" ] || fail "title"
+check "title" test "$(xdotool getwindowname "$window")" = "Tonvella"
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
-case "$icons" in *"(16 x 16)"*"(32 x 32)"*) ;; *) fail "icon sizes: '$icons'" ;; esac
+has_small_icons() { case "$icons" in *"(16 x 16)"*"(32 x 32)"*) ;; *) return 1 ;; esac; }
+check "icon sizes: '$icons'" has_small_icons
 # An X11 desktop matches the window to its menu entry by the class the entry names.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [ -n "$wm_class" ] || fail "$desktop_entry names no StartupWMClass"
-xprop -id "$window" WM_CLASS | grep -q ", \"$wm_class\"\$" \
-    || fail "WM_CLASS's class is not $wm_class: $(xprop -id "$window" WM_CLASS)"
+check "WM_CLASS's class is not $wm_class: $(xprop -id "$window" WM_CLASS)" \
+    eval 'xprop -id "$window" WM_CLASS | grep -q ", \"$wm_class\"\$"'
 
 step "typing 1, 10, 50 and clicking Calcola shows the generator-side schematics"
 for entry in "448 67 1" "448 95 10" "448 123 50"; do
@@ -143,55 +144,63 @@ for entry in "448 67 1" "448 95 10" "448 123 50"; do
     xdotool type --delay 10 "$3"
 done
 click_at 375 347
-sleep 0.5
-import -window "$window" "$work/computed.png"
-[ -n "${TONVELLA_SCREENSHOTS:-}" ] && cp "$work/computed.png" "$TONVELLA_SCREENSHOTS/"
 # The shunt branch's wire just under the top wire: near the generator in Image1 and Image2
-# (x 115), near the load in Image3 (x 223).
-has_line "$work/computed.png" 115 128 || fail "no shunt wire near the generator in the upper slot"
-has_line "$work/computed.png" 115 303 || fail "no shunt wire near the generator in the lower slot"
-is_paper "$work/computed.png" 223 128 || fail "the upper slot does not show Image1's plain paper near the load"
+# (x 115), near the load in Image3 (x 223). The pictures are hidden until a design is shown, so
+# the window is photographed until they appear.
+shows_generator_side() {
+    import -window "$window" "$work/computed.png" &&
+        has_line "$work/computed.png" 115 128 && has_line "$work/computed.png" 115 303 &&
+        is_paper "$work/computed.png" 223 128
+}
+wait_until shows_generator_side || true
+[ -n "${TONVELLA_SCREENSHOTS:-}" ] && cp "$work/computed.png" "$TONVELLA_SCREENSHOTS/"
+check "no shunt wire near the generator in the upper slot" has_line "$work/computed.png" 115 128
+check "no shunt wire near the generator in the lower slot" has_line "$work/computed.png" 115 303
+check "the upper slot does not show Image1's plain paper near the load" \
+    is_paper "$work/computed.png" 223 128
 
 step "a screen reader finds the window, the entries, the schematics and the results"
-"$python" "$(dirname "$0")/atspi_tree.py" "$program_pid" \
-    "L 318.31E-02 µH" "C 636.62E+01 pF" "L1 397.89E-02 µH" "C1 795.77E+01 pF" \
-    || fail "what a screen reader finds (the tree above)"
+check "what a screen reader finds (the tree above)" \
+    "$python" "$(dirname "$0")/atspi_tree.py" "$program_pid" \
+    "L 318.31E-02 µH" "C 636.62E+01 pF" "L1 397.89E-02 µH" "C1 795.77E+01 pF"
 
 step "a 10 MB paste into f, twice, leaves the program idle, and Azzera gives its memory back"
 before_kb=$(resident_kb)
 hz=$(getconf CLK_TCK)
+# What the entry holds, copied back through the clipboard; never waiting on an owner for good.
+held_characters() { timeout 10 xclip -selection clipboard -o 2>/dev/null | wc -c; }
+memory_given_back() { [ $(($(resident_kb) - before_kb)) -le $((memory_kept_mb_at_most * 1024)) ]; }
 for round in 1 2; do
-    # xclip stays in the background serving the selection: it must not hold this run's output.
-    head -c 10000000 /dev/zero | tr '\0' 5 | xclip -selection clipboard >/dev/null 2>&1
+    # xclip serves the paste in the foreground, in the background of this run, until the
+    # program's copy takes the clipboard from it; it must not hold this run's output.
+    head -c 10000000 /dev/zero | tr '\0' 5 | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+    server=$!
     click_at 448 67
-    xdotool key ctrl+a ctrl+v
-    # Two seconds for the paste to arrive, even on a loaded machine under the sanitizers.
-    sleep 2
+    # The program takes its keys in order, so its copy follows the whole paste: once xclip has
+    # lost the clipboard to it, the entry's text is there to read back.
+    xdotool key ctrl+a ctrl+v ctrl+a ctrl+c
+    server_gone() { ! kill -0 "$server" 2>/dev/null; }
+    wait_until server_gone || fail "the program did not take the clipboard after the paste"
+    wait "$server" 2>/dev/null || true
+    check "the entry holds $(held_characters) characters of the paste, not the first 4096" \
+        test "$(held_characters)" -eq 4096
     ticks=$(cpu_ticks)
     sleep 1
     busy=$(($(cpu_ticks) - ticks))
-    echo "paste $round: CPU over the third second after it $((100 * busy / hz)) % of a core"
-    [ $((100 * busy)) -le $((idle_percent_at_most * hz)) ] || fail "the program is still busy after the paste"
-    # What the entry holds, copied back through the clipboard.
-    xdotool key ctrl+a ctrl+c
-    for _ in $(seq 100); do
-        held=$(xclip -selection clipboard -o 2>/dev/null | wc -c)
-        [ "$held" -eq 4096 ] && break
-        sleep 0.05
-    done
-    [ "$held" -eq 4096 ] || fail "the entry holds $held characters of the paste, not the first 4096"
+    echo "paste $round: CPU over the second after it $((100 * busy / hz)) % of a core"
+    check "the program is still busy after the paste" \
+        test $((100 * busy)) -le $((idle_percent_at_most * hz))
     click_at 480 347
-    # The memory as soon as it is back within bounds, or as it stands after five seconds.
-    for _ in $(seq 100); do
+    if $memory_judged; then
+        # The memory as soon as it is back within bounds.
+        wait_until memory_given_back || true
         after_kb=$(resident_kb)
-        $memory_judged || break
-        [ $((after_kb - before_kb)) -le $((memory_kept_mb_at_most * 1024)) ] && break
-        sleep 0.05
-    done
-    echo "paste $round: resident memory $before_kb kB before the first, $after_kb kB after Azzera"
-    $memory_judged || { echo "(not judged under AddressSanitizer)"; continue; }
-    [ $((after_kb - before_kb)) -le $((memory_kept_mb_at_most * 1024)) ] \
-        || fail "Azzera left the program $((after_kb - before_kb)) kB larger"
+        echo "paste $round: resident memory $before_kb kB before the first, $after_kb kB after Azzera"
+        check "Azzera left the program $((after_kb - before_kb)) kB larger" memory_given_back
+    else
+        echo "paste $round: resident memory $before_kb kB before the first, $(resident_kb) kB" \
+            "after Azzera (not judged under AddressSanitizer)"
+    fi
 done
 
 step "an empty frequency raises a box titled tonvella, and Enter dismisses it"
@@ -201,15 +210,18 @@ click_at 375 347
 box=$(find_window tonvella) || fail "no message box titled tonvella"
 [ "$(xdotool getactivewindow)" = "$box" ] || xdotool windowactivate --sync "$box"
 xdotool key Return
-find_window tonvella gone || fail "the box is still open after Enter"
+check "the box is still open after Enter" find_window tonvella gone
 
 step "Esci ends the program with status 0"
 click_at 431 382
 wait_for_exit
-[ "$status" -eq 0 ] || fail "exit status $status after Esci: $(cat "$work/program.log")"
+check "exit status $status after Esci: $(cat "$work/program.log")" test "$status" -eq 0
 
 step "closing the window from the window manager ends it with status 0"
 start_program
 wmctrl -i -c "$window"
 wait_for_exit
-[ "$status" -eq 0 ] || fail "exit status $status after closing: $(cat "$work/program.log")"
+check "exit status $status after closing: $(cat "$work/program.log")" test "$status" -eq 0
+
+end_step
+echo "$passed" >"$TONVELLA_E2E_COUNT"

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/ui/designed_form.h"
 #include "tests/ui/form_fixture.h"
-#include "ui/form_table.h"
 
 namespace tonvella {
 namespace {
@@ -145,15 +145,15 @@ class DesktopTest : protected DesktopPalette,
                     public FormFixture,
                     public testing::WithParamInterface<DesktopCase> {
 protected:
-    QWidget* widget(const Control& c) const { return control(std::string(c.name).c_str()); }
+    QWidget* widget(const designed::Control& c) const { return control(c.name); }
 
     // The part of a control that is really seen: inside the window and not under a control built
     // after it (the pictures lie over the bottom pixel row of Label15).
     QRegion seen(std::size_t index) const
     {
-        QRegion region = QRegion(widget(controls[index])->geometry()) & form.rect();
-        for (std::size_t above = index + 1; above < controls.size(); ++above) {
-            const QWidget* w = widget(controls[above]);
+        QRegion region = QRegion(widget(designed::controls[index])->geometry()) & form.rect();
+        for (std::size_t above = index + 1; above < designed::controls.size(); ++above) {
+            const QWidget* w = widget(designed::controls[above]);
             if (w->isVisible())
                 region -= w->geometry();
         }
@@ -173,10 +173,9 @@ protected:
     QImage picture() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-QRgb rgb(Rgb c)
-{
-    return qRgb(c.red, c.green, c.blue);
-}
+// The window's orange and the result and picture boxes' white.
+const QRgb orange = qRgb(255, 128, 0);
+const QRgb paper = qRgb(255, 255, 255);
 
 // The one-pixel frame just inside a rectangle.
 QRegion frameLine(const QRect& r)
@@ -191,30 +190,31 @@ TEST_P(DesktopTest, CaptionsAndResultsAreBlackOnTheirBoxes)
     showResults();
     const QImage image = picture();
     ASSERT_EQ(image.size(), form.size()) << "one image pixel a window pixel";
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Control& c = controls[i];
-        if (c.kind != ControlKind::Caption && c.kind != ControlKind::Result)
+    for (std::size_t i = 0; i < designed::controls.size(); ++i) {
+        const designed::Control& c = designed::controls[i];
+        if (c.kind != designed::Kind::Caption && c.kind != designed::Kind::Result)
             continue;
         const QWidget* box = widget(c);
         QRegion region = seen(i);
-        if (c.kind == ControlKind::Result)
+        if (c.kind == designed::Kind::Result)
             region &= box->contentsRect().translated(box->pos());
         const Patch patch = measure(image, region);
-        const Rgb expected = c.kind == ControlKind::Caption ? formWindow.background : paper;
-        EXPECT_EQ(hex(patch.background), hex(rgb(expected))) << c.name;
+        const QRgb expected = c.kind == designed::Kind::Caption ? orange : paper;
+        EXPECT_EQ(hex(patch.background), hex(expected)) << c.name;
         EXPECT_GE(patch.marked, minimumTextPixels) << c.name << " shows no text";
         EXPECT_GE(patch.ratio, textContrast)
             << c.name << ": " << hex(patch.ink) << " on " << hex(patch.background);
     }
-    for (const Control& c : controls) {
+    for (const designed::Control& c : designed::controls) {
         const QWidget* box = widget(c);
-        if ((c.kind != ControlKind::Result && c.kind != ControlKind::Picture) || !box->isVisible())
+        if ((c.kind != designed::Kind::Result && c.kind != designed::Kind::Picture) ||
+            !box->isVisible())
             continue;
         double faintest = 21;
         for (const QRect& r : frameLine(box->geometry()))
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
-                    faintest = std::min(faintest, contrast(image.pixel(x, y), rgb(paper)));
+                    faintest = std::min(faintest, contrast(image.pixel(x, y), paper));
         EXPECT_GE(faintest, textContrast) << c.name << "'s border fades into its white";
     }
 }
@@ -224,15 +224,15 @@ TEST_P(DesktopTest, CaptionsAndResultsAreBlackOnTheirBoxes)
 // colours.
 TEST_P(DesktopTest, FocusMarkStandsOutFromTheOrange)
 {
-    for (std::size_t index : {calculateButton, clearButton, exitButton}) {
-        QWidget* button = widget(controls[index]);
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        QWidget* button = control(name);
         EXPECT_EQ(button->palette().color(QPalette::Button),
                   QApplication::palette().color(QPalette::Button));
         EXPECT_EQ(button->palette().color(QPalette::ButtonText),
                   QApplication::palette().color(QPalette::ButtonText));
 
         // Only a focus that came from the keyboard is marked.
-        for (std::size_t tabs = 0; tabs <= focusOrder.size(); ++tabs) {
+        for (int tabs = 0; tabs <= 6; ++tabs) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             if (QApplication::focusWidget() == button)
                 break;
@@ -244,8 +244,8 @@ TEST_P(DesktopTest, FocusMarkStandsOutFromTheOrange)
         const QImage unfocused = picture().copy(around);
 
         const QRect inside = button->rect().translated(4, 4);
-        const QRgb orange = measure(focused, QRegion(focused.rect()) - inside).background;
-        EXPECT_EQ(hex(orange), hex(rgb(formWindow.background)));
+        const QRgb background = measure(focused, QRegion(focused.rect()) - inside).background;
+        EXPECT_EQ(hex(background), hex(orange));
         int marked = 0;
         double strongest = 1;
         for (int y = 0; y < focused.height(); ++y)
@@ -253,13 +253,13 @@ TEST_P(DesktopTest, FocusMarkStandsOutFromTheOrange)
                 const QRgb pixel = focused.pixel(x, y);
                 if (pixel == unfocused.pixel(x, y))
                     continue;
-                strongest = std::max(strongest, contrast(pixel, orange));
-                if (contrast(pixel, orange) >= markContrast)
+                strongest = std::max(strongest, contrast(pixel, background));
+                if (contrast(pixel, background) >= markContrast)
                     ++marked;
             }
         const int halfWayRound = button->width() + button->height();
-        EXPECT_GE(marked, halfWayRound) << controls[index].name << ": the mark reaches only "
-                                        << strongest << ":1 against the orange";
+        EXPECT_GE(marked, halfWayRound)
+            << name << ": the mark reaches only " << strongest << ":1 against the orange";
     }
 }
 

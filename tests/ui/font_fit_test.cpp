@@ -7,81 +7,69 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <string>
 
-#include "ui/fonts.h"
+#include "tests/ui/designed_form.h"
+#include "tests/ui/drawn_text.h"
 #include "ui/form1.h"
-#include "ui/form_table.h"
 
 namespace tonvella {
 namespace {
-
-double designedPointSize(Typeface typeface)
-{
-    return typeface == Typeface::FormHeading ? 12 : 8.25;
-}
 
 class FontFitTest : public testing::Test {
 protected:
     Form1 form;
 
-    const QWidget* widget(const Control& c) const
+    QWidget* widget(const designed::Control& c) const
     {
-        return form.findChild<QWidget*>(QString::fromLatin1(std::string(c.name).c_str()));
+        return form.findChild<QWidget*>(QString::fromLatin1(c.name));
     }
 
-    // Whether every caption would still fit its box with its font enlarged by this factor: on
-    // lines wrapped within the label's width and height; a button's on one line inside its bevel.
+    // Whether every caption, drawn with its font enlarged by this factor, would still lie inside
+    // its box (as the layout tests judge it at the window's own fonts).
     bool captionsFitAt(double factor) const
     {
-        for (const Control& c : controls) {
-            if (c.kind != ControlKind::Caption && c.kind != ControlKind::Button)
+        bool all = true;
+        for (const designed::Control& c : designed::controls) {
+            if (c.kind != designed::Kind::Caption && c.kind != designed::Kind::Button)
                 continue;
-            QFont font = widget(c)->font();
-            font.setPointSizeF(font.pointSizeF() * factor);
-            const QFontMetrics metrics(font);
-            const QString text = QString::fromUtf8(c.caption);
-            const QSize box = widget(c)->size();
-            if (c.kind == ControlKind::Button) {
-                if (metrics.horizontalAdvance(text) + 8 > box.width() ||
-                    metrics.height() + 4 > box.height())
-                    return false;
-                continue;
-            }
-            const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000),
-                                                      Qt::TextWordWrap | Qt::AlignLeft, text);
-            if (needed.width() > box.width() || needed.height() > box.height())
-                return false;
+            QWidget* w = widget(c);
+            const QFont own = w->font();
+            QFont larger = own;
+            larger.setPointSizeF(own.pointSizeF() * factor);
+            w->setFont(larger);
+            all = all && captionFit(w).fits;
+            w->setFont(own);
         }
-        return true;
+        return all;
     }
 };
 
-// One factor for every text on the form, the entries' and results' too, and never above 1.
-TEST_F(FontFitTest, OneFactorForEveryFontAndNeverLarger)
+// The window's default font is the designed 8.25 points times one factor, never above 1; where
+// the face the form was laid out for in this family's metrics stands in, nothing shrinks. (That
+// every control's font is its designed size times the same factor is a layout test.)
+TEST_F(FontFitTest, OneFactorNeverLarger)
 {
-    const double factor = formFont().pointSizeF() / designedPointSize(Typeface::WindowDefault);
+    const double factor = QApplication::font().pointSizeF() / designed::defaultPoints;
     EXPECT_LE(factor, 1.0);
     EXPECT_GT(factor, 0.5);
-    for (const Control& c : controls) {
-        if (c.kind == ControlKind::Picture)
-            continue;
-        EXPECT_DOUBLE_EQ(widget(c)->font().pointSizeF(), designedPointSize(c.typeface) * factor)
-            << c.name;
+    const QString face = QFontInfo(QApplication::font()).family();
+    if (face == "Liberation Sans" || face == "MS Sans Serif") {
+        EXPECT_DOUBLE_EQ(factor, 1.0) << face.toStdString();
     }
-    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), formFont().pointSizeF());
 }
 
 // The fonts shrink only as far as the captions need: 2.5 % larger, some caption would not fit.
 TEST_F(FontFitTest, ShrinksNoFurtherThanTheCaptionsNeed)
 {
+    form.show();
     EXPECT_TRUE(captionsFitAt(1.0));
-    if (formFont().pointSizeF() < designedPointSize(Typeface::WindowDefault)) {
-        EXPECT_FALSE(captionsFitAt(1.025)) << "shrunk to " << formFont().pointSizeF() << " pt";
+    if (QApplication::font().pointSizeF() < designed::defaultPoints) {
+        EXPECT_FALSE(captionsFitAt(1.025))
+            << "shrunk to " << QApplication::font().pointSizeF() << " pt";
     }
 }
 
@@ -113,13 +101,13 @@ TEST_F(FontFitTest, HiddenFacesAreNotUsed)
         GTEST_SKIP() << "the machine's own font configuration";
     const QStringList hidden = rejectedFamilies(file);
     EXPECT_TRUE(hidden.contains("Liberation Sans"));
-    const QString used = QFontInfo(formFont()).family();
+    const QString used = QFontInfo(QApplication::font()).family();
     for (const QString& face : hidden) {
         EXPECT_FALSE(QFontDatabase::hasFamily(face)) << face.toStdString();
         EXPECT_NE(used, face);
     }
     RecordProperty("face", used.toStdString());
-    RecordProperty("points", std::to_string(formFont().pointSizeF()));
+    RecordProperty("points", std::to_string(QApplication::font().pointSizeF()));
 }
 
 }  // namespace

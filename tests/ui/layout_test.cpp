@@ -13,8 +13,9 @@
 #include <QTest>
 #include <string_view>
 
+#include "tests/ui/designed_form.h"
+#include "tests/ui/drawn_text.h"
 #include "ui/form1.h"
-#include "ui/form_table.h"
 
 namespace tonvella {
 namespace {
@@ -42,13 +43,17 @@ protected:
 
 TEST_F(LayoutTest, WindowIsFixedOrangeAndTitled)
 {
-    EXPECT_EQ(form.windowTitle(), "Tonvella");
+    EXPECT_EQ(form.windowTitle(), designed::windowTitle);
     EXPECT_EQ(form.size(), QSize(568, 421));
+    EXPECT_EQ(form.size(), QSize(designed::pixels(designed::clientWidth),
+                                 designed::pixels(designed::clientHeight)));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 128, 0));
     EXPECT_EQ(form.pos(), QPoint(76, 116));
+    EXPECT_EQ(form.pos(), QPoint(designed::pixels(designed::windowLeft),
+                                 designed::pixels(designed::windowTop)));
 }
 
 TEST_F(LayoutTest, StartsEmptyWithPicturesHidden)
@@ -77,51 +82,84 @@ TEST_F(LayoutTest, TabFollowsTheFocusOrder)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1");
 }
 
-// Each caption fits its box at the form's font: wrapped onto lines within the label's height,
-// with no word wider than the label. Label2 is meant to run past the window's right edge.
-TEST_F(LayoutTest, EveryCaptionFitsItsBox)
+// Every control of the design is there under its name, of its kind, at its place and size, with
+// its exact caption (blanks included) in its font; and the window holds no other control. The
+// fonts are the designed sizes times the one factor the window's default font shows.
+TEST_F(LayoutTest, EveryControlIsAsDesigned)
 {
-    for (const Control& c : controls) {
-        if (c.kind != ControlKind::Caption && c.kind != ControlKind::Button)
-            continue;
+    const double factor = QApplication::font().pointSizeF() / designed::defaultPoints;
+    QStringList names;
+    for (const designed::Control& c : designed::controls) {
+        names << c.name;
         QWidget* widget = control(c.name);
-        const QString text = QString::fromUtf8(c.caption);
-        const QFontMetrics metrics(widget->font());
-        if (c.kind == ControlKind::Button) {
-            EXPECT_LE(metrics.horizontalAdvance(text) + 8, widget->width()) << c.name;
-            EXPECT_LE(metrics.height() + 4, widget->height()) << c.name;
+        if (widget == nullptr)
             continue;
+        const QPoint place(designed::pixels(c.left), designed::pixels(c.top));
+        EXPECT_EQ(widget->pos(), place) << c.name;
+        if (c.kind != designed::Kind::Picture) {
+            EXPECT_EQ(widget->size(), QSize(designed::pixels(c.width), designed::pixels(c.height)))
+                << c.name;
         }
-        const QRect box = widget->contentsRect();
-        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000),
-                                                  Qt::TextWordWrap | Qt::AlignLeft, text);
-        EXPECT_LE(needed.width(), box.width()) << c.name;
-        EXPECT_LE(needed.height(), box.height()) << c.name << " needs " << needed.height();
-        if (std::string_view(c.name) == "Label2") {
-            EXPECT_GT(widget->geometry().right(), form.width()) << "Label2 runs past the edge";
-            const QRect oneLine = metrics.boundingRect(QRect(0, 0, 100000, 10000),
-                                                       Qt::TextWordWrap | Qt::AlignLeft, text);
-            EXPECT_EQ(needed.height(), oneLine.height()) << "Label2 stays on one line";
+        EXPECT_EQ(widget->font().bold(), c.font != designed::Font::Default) << c.name;
+        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), designed::points(c.font) * factor) << c.name;
+        const QString caption = QString::fromUtf8(c.caption);
+        switch (c.kind) {
+            case designed::Kind::Caption: {
+                const auto* label = qobject_cast<QLabel*>(widget);
+                ASSERT_NE(label, nullptr) << c.name;
+                EXPECT_EQ(label->text(), caption) << c.name;
+                EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
+                          c.centred ? Qt::AlignHCenter : Qt::AlignLeft)
+                    << c.name;
+                break;
+            }
+            case designed::Kind::Button:
+                ASSERT_NE(qobject_cast<QPushButton*>(widget), nullptr) << c.name;
+                EXPECT_EQ(qobject_cast<QPushButton*>(widget)->text(), caption) << c.name;
+                break;
+            case designed::Kind::Entry:
+                EXPECT_NE(qobject_cast<QLineEdit*>(widget), nullptr) << c.name;
+                break;
+            case designed::Kind::Result:
+            case designed::Kind::Picture:
+                EXPECT_NE(qobject_cast<QLabel*>(widget), nullptr) << c.name;
+                break;
         }
     }
+    for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(names.contains(child->objectName()))
+            << "undesigned control " << child->objectName().toStdString();
 }
 
-TEST_F(LayoutTest, CaptionsKeepTheirExactSpacing)
+// The ohm sign is a real Ω in a face that has it, not a W in a symbol-encoded face.
+TEST_F(LayoutTest, OhmSignIsARealOmega)
 {
-    EXPECT_EQ(control<QLabel>("Label2")->text(),
-              "Dati : Rs; RL ; f   trovo L e C che permettono il massimo trasferimento di energia "
-              "dal generatore al carico (adattamento)");
-    EXPECT_EQ(control<QLabel>("Label15")->text(),
-              "Scrivi i valori di Rs, RL, f e premi Calcola, lo schema della rete comparir\u00e0  "
-              "qui sotto");
-    EXPECT_EQ(control<QLabel>("Label9")->text(), "L ");
-    // The ohm sign is a real Ω in a face that has it, not a W in a symbol-encoded face.
     for (const char* name : {"Label17", "Label18"}) {
         QLabel* ohm = control<QLabel>(name);
         EXPECT_EQ(ohm->text(), "[\u03a9]");
         EXPECT_TRUE(QFontMetrics(ohm->font()).inFontUcs4(0x03a9)) << name;
-        EXPECT_TRUE(ohm->font().bold());
     }
+}
+
+// Each caption is drawn whole inside its box: drawn taller, no line shows below the box, and no
+// word reaches its right edge, where the box would cut it; a button's caption lies inside the face
+// its bevel leaves. Label2 is meant to run past the window's right edge, on one line.
+TEST_F(LayoutTest, EveryCaptionFitsItsBox)
+{
+    form.show();
+    for (const designed::Control& c : designed::controls) {
+        if (c.kind != designed::Kind::Caption && c.kind != designed::Kind::Button)
+            continue;
+        QWidget* widget = control(c.name);
+        const CaptionFit fit = captionFit(widget);
+        EXPECT_FALSE(fit.ink.isEmpty()) << c.name << " shows no text";
+        EXPECT_TRUE(fit.fits) << c.name << ": ink at " << geometryText(fit.ink) << " in "
+                              << geometryText(fit.room);
+    }
+    QLabel* label2 = control<QLabel>("Label2");
+    EXPECT_GT(label2->geometry().right(), form.width()) << "Label2 runs past the edge";
+    EXPECT_LT(captionInk(label2).height(), 2 * QFontMetrics(label2->font()).lineSpacing())
+        << "Label2 stays on one line";
 }
 
 // No two controls overlap, except the two pictures of each slot, which are never shown together.
@@ -130,10 +168,12 @@ TEST_F(LayoutTest, CaptionsKeepTheirExactSpacing)
 // lie on top of it, so their border is whole.
 TEST_F(LayoutTest, NoControlsOverlap)
 {
+    using designed::Control;
     auto sameSlot = [](const Control& a, const Control& b) {
-        return a.kind == ControlKind::Picture && b.kind == ControlKind::Picture && a.top == b.top;
+        return a.kind == designed::Kind::Picture && b.kind == designed::Kind::Picture &&
+               a.top == b.top;
     };
-    auto designed = [](const Control& a, const Control& b) {
+    auto allowed = [](const Control& a, const Control& b) {
         return std::string_view(a.name) == "Label15" &&
                (std::string_view(b.name) == "Image1" || std::string_view(b.name) == "Image3");
     };
@@ -141,9 +181,10 @@ TEST_F(LayoutTest, NoControlsOverlap)
         const QObjectList& order = form.children();
         EXPECT_GT(order.indexOf(control(picture)), order.indexOf(control("Label15"))) << picture;
     }
+    const auto& controls = designed::controls;
     for (std::size_t i = 0; i < controls.size(); ++i)
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            if (sameSlot(controls[i], controls[j]) || designed(controls[i], controls[j]))
+            if (sameSlot(controls[i], controls[j]) || allowed(controls[i], controls[j]))
                 continue;
             EXPECT_FALSE(control(controls[i].name)
                              ->geometry()
@@ -157,14 +198,13 @@ TEST_F(LayoutTest, EntriesButtonsAndResultsBehaveAsDesigned)
     for (const char* name : {"Text1", "Text2", "Text3"}) {
         QLineEdit* entry = control<QLineEdit>(name);
         EXPECT_EQ(entry->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << name;
-        EXPECT_EQ(entry->maxLength(), entryMaxLength) << name;
+        EXPECT_EQ(entry->maxLength(), 4096) << name;
         EXPECT_FALSE(entry->accessibleName().isEmpty()) << name;
     }
     for (const char* name : {"Command1", "Command2", "Command3"}) {
         QPushButton* button = control<QPushButton>(name);
         EXPECT_FALSE(button->isDefault() || button->autoDefault()) << name;
         EXPECT_FALSE(button->text().contains('&')) << name;
-        EXPECT_TRUE(button->font().bold()) << name;
     }
     for (const char* name : {"Label3", "Label4", "Label11", "Label12"}) {
         QLabel* result = control<QLabel>(name);

@@ -1,7 +1,9 @@
 #include "ui/colours.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 #include "ui/form_table.h"
@@ -32,6 +34,23 @@ void paintInkOn(QWidget* widget, Rgb background)
     }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void drawBorder(QWidget* widget)
+{
+    QPainter painter(widget);
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF topLeft = toDevice.map(QPointF(0, 0));
+    const QPointF bottomRight = toDevice.map(QPointF(widget->width(), widget->height()));
+    const QRect area(QPoint(qRound(topLeft.x()), qRound(topLeft.y())),
+                     QPoint(qRound(bottomRight.x()) - 1, qRound(bottomRight.y()) - 1));
+    const int line = std::max(1, qRound(widget->devicePixelRatioF()));
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    const QColor colour = widget->palette().color(QPalette::WindowText);
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), line), colour);
+    painter.fillRect(QRect(area.left(), area.bottom() - line + 1, area.width(), line), colour);
+    painter.fillRect(QRect(area.left(), area.top(), line, area.height()), colour);
+    painter.fillRect(QRect(area.right() - line + 1, area.top(), line, area.height()), colour);
 }
 
 void markFocusOnOrange(QWidget* button)

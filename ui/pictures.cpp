@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QShowEvent>
 
+#include "ui/colours.h"
+
 namespace tonvella {
 
 namespace {
@@ -24,7 +26,8 @@ QPixmap readEmbedded(const QString& resource)
 PictureView::PictureView(QString resource, QWidget* parent)
     : QLabel(parent), resource_(std::move(resource))
 {
-    setFrameShape(QFrame::Box);
+    // The border is drawn by drawBorder; the margins keep the room the frame would take.
+    setContentsMargins(1, 1, 1, 1);
     setMargin(1);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -53,6 +56,12 @@ QIcon formIcon()
     for (int size : {TONVELLA_WINDOW_ICON_SIZES})
         icon.addPixmap(readEmbedded(QStringLiteral(":/icon%1.png").arg(size)));
     return icon;
+}
+
+void PictureView::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    drawBorder(this);
 }
 
 }  // namespace tonvella

@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 
+#include "ui/colours.h"
+
 namespace tonvella {
 
 ResultBox::ResultBox(QWidget* parent) : QLabel(parent)
 {
-    setFrameShape(QFrame::Box);
+    // The border is drawn by drawBorder; the margins keep the room the frame would take.
+    setContentsMargins(1, 1, 1, 1);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setMargin(1);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -34,6 +37,12 @@ void ResultBox::setValue(const QString& value)
 QString ResultBox::spoken() const
 {
     return value().isEmpty() ? quantity_ : quantity_ + ' ' + value() + ' ' + unit_;
+}
+
+void ResultBox::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    drawBorder(this);
 }
 
 }  // namespace tonvella

@@ -20,6 +20,9 @@ public:
     // empty.
     QString spoken() const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QString quantity_;
     QString unit_;

@@ -209,7 +209,6 @@ TEST_F(LayoutTest, EntriesButtonsAndResultsBehaveAsDesigned)
     for (const char* name : {"Label3", "Label4", "Label11", "Label12"}) {
         QLabel* result = control<QLabel>(name);
         EXPECT_EQ(result->palette().color(QPalette::Window), QColor(255, 255, 255)) << name;
-        EXPECT_EQ(result->frameShape(), QFrame::Box) << name;
         EXPECT_EQ(result->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << name;
         EXPECT_FALSE(result->accessibleName().isEmpty()) << name;
     }

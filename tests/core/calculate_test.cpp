@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalculateCase{"LoadReadsZero", {"1", "00", "50"}, rejected(rlZero)},
         CalculateCase{"LoadNegative", {"1", "-10", "50"}, rejected(rlNegative)},
         CalculateCase{"LoadBeforeGenerator", {"1", "-10", "-50"}, rejected(rlNegative)},
+        CalculateCase{"LoadNegativeBeforeGeneratorZero", {"1", "-10", "e5"}, rejected(rlNegative)},
+        CalculateCase{"LoadZeroBeforeGeneratorNegative", {"1", "00", "-5"}, rejected(rlZero)},
         CalculateCase{"GeneratorReadsZero", {"1", "50", "e5"}, rejected(rsZero)},
         CalculateCase{"GeneratorNegative", {"1", "50", "-5"}, rejected(rsNegative)},
         CalculateCase{"FrequencyOverflows", {"1e999", "10", "50"}, rejected(outOfRange)},
@@ -165,6 +167,9 @@ TEST(Calculate, WritesTheGivenDecimalSeparator)
 {
     const Outcome got = calculate("1", "10", "50", ",");
     EXPECT_EQ(got.results, (Results{"318,31E-02", "636,62E+01", "397,89E-02", "795,77E+01"}));
+    EXPECT_EQ(
+        calculate("1", "10", "50", "\u066b").results,
+        (Results{"318\u066b31E-02", "636\u066b62E+01", "397\u066b89E-02", "795\u066b77E+01"}));
     // The no-network "0" is written as it stands, not formatted.
     EXPECT_EQ(calculate("1", "50", "50", ",").results, noNetwork.results);
 }

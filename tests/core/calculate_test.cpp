@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tests/case_name.h"
 #include "tests/message_texts.h"
 
 namespace tonvella {
@@ -63,13 +64,6 @@ constexpr std::string_view rsZero = texts::generatorZero;
 constexpr std::string_view rsInvalid = texts::generatorInvalid;
 constexpr std::string_view rsNegative = texts::generatorNegative;
 constexpr std::string_view outOfRange = texts::outOfRange;
-
-// The case's own name, as its test name: a function, since a lambda's parameter would shadow
-// the one of the function gtest wraps it in.
-std::string caseName(const testing::TestParamInfo<CalculateCase>& info)
-{
-    return info.param.name;
-}
 
 class CalculateTest : public testing::TestWithParam<CalculateCase> {};
 

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "core/design.h"
+#include "tests/case_name.h"
 
 namespace tonvella {
 namespace {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"LowPassE24At7MHz", Form::LowPass, Series::E24, 7.1, 12.5, 50, 0.51, 750},
         // C1 = 129.42 pF, L1 = 1.2942 µH: the nearest are 120 pF and 1.2 µH.
         PairCase{"HighPassE12At14MHz", Form::HighPass, Series::E12, 14.2, 50, 200, 150, 1.2}),
-    [](const auto& test) { return std::string(test.param.name); });
+    caseName);
 
 TEST(BestPairAt7MHz, NearestPartsLeaveSwr110)
 {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tests/case_name.h"
 #include "tests/message_texts.h"
 
 namespace tonvella {
@@ -63,13 +64,6 @@ constexpr std::string_view rsZero = texts::generatorZero;
 constexpr std::string_view rsInvalid = texts::generatorInvalid;
 constexpr std::string_view rsNegative = texts::generatorNegative;
 constexpr std::string_view outOfRange = texts::outOfRange;
-
-// The case's own name, as its test name: a function, since a lambda's parameter would shadow
-// the one of the function gtest wraps it in.
-std::string caseName(const testing::TestParamInfo<CalculateCase>& info)
-{
-    return info.param.name;
-}
 
 class CalculateTest : public testing::TestWithParam<CalculateCase> {};
 
@@ -147,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalculateCase{"LoadReadsZero", {"1", "00", "50"}, rejected(rlZero)},
         CalculateCase{"LoadNegative", {"1", "-10", "50"}, rejected(rlNegative)},
         CalculateCase{"LoadBeforeGenerator", {"1", "-10", "-50"}, rejected(rlNegative)},
+        CalculateCase{"LoadNegativeBeforeGeneratorZero", {"1", "-10", "e5"}, rejected(rlNegative)},
+        CalculateCase{"LoadZeroBeforeGeneratorNegative", {"1", "00", "-5"}, rejected(rlZero)},
         CalculateCase{"GeneratorReadsZero", {"1", "50", "e5"}, rejected(rsZero)},
         CalculateCase{"GeneratorNegative", {"1", "50", "-5"}, rejected(rsNegative)},
         CalculateCase{"FrequencyOverflows", {"1e999", "10", "50"}, rejected(outOfRange)},
@@ -165,6 +161,9 @@ TEST(Calculate, WritesTheGivenDecimalSeparator)
 {
     const Outcome got = calculate("1", "10", "50", ",");
     EXPECT_EQ(got.results, (Results{"318,31E-02", "636,62E+01", "397,89E-02", "795,77E+01"}));
+    EXPECT_EQ(
+        calculate("1", "10", "50", "\u066b").results,
+        (Results{"318\u066b31E-02", "636\u066b62E+01", "397\u066b89E-02", "795\u066b77E+01"}));
     // The no-network "0" is written as it stands, not formatted.
     EXPECT_EQ(calculate("1", "50", "50", ",").results, noNetwork.results);
 }

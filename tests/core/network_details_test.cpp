@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/calculate.h"
+#include "tests/case_name.h"
 
 namespace tonvella {
 namespace {
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Q is near 1e-8: the low-pass form's upper edge, some 1e8·f, is beyond the doubles.
         ExtremeCase{"BandEdgeOverflows", "1e301", "1000", "1000.0000000000001", false, true},
         ExtremeCase{"TinyFrequency", "1e-300", "50", "200", true, true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    caseName);
 
 }  // namespace
 }  // namespace tonvella

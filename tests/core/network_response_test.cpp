@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/design.h"
+#include "tests/case_name.h"
 
 namespace tonvella {
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Circuits, HandWorked,
                                                   {40, -80},
                                                   5.052061,
                                                   3.4845}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         caseName);
 
 TEST(Response, ExactDesignPresentsRsAtTheDesignFrequency)
 {
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaledCase{"HighPassStandardParts", Form::HighPass, 200, 50, 0.95, 1.08, 1},
                     ScaledCase{"HighPassBelowBand", Form::HighPass, 600, 12.5, 1, 1, 0.3},
                     ScaledCase{"HighPassAboveBand", Form::HighPass, 51, 50, 1.2, 0.8, 4}),
-    [](const auto& test) { return std::string(test.param.name); });
+    caseName);
 
 TEST(Response, HighPassMirrorsLowPass)
 {

@@ -137,11 +137,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{1e101, "100.00E+99"}, FormatCase{1e102, "100.00E+100"},
                     FormatCase{-3.183098861, "-318.31E-02"}, FormatCase{-1e-300, "-100.00E-302"}));
 
+// Locales give separators of one byte and of more: the Arabic decimal separator "٫" (U+066B, two
+// bytes in UTF-8, Qt's for ar_EG, fa_IR and others), and any longer one, moves the two decimals
+// after it, whole.
 TEST(FormatResult, WritesTheGivenDecimalSeparator)
 {
     EXPECT_EQ(formatResult(0, ","), "000,00E+00");
     EXPECT_EQ(formatResult(6366.197723, ","), "636,62E+01");
     EXPECT_EQ(formatResult(-0.9706494636, ","), "-970,65E-03");
+    EXPECT_EQ(formatResult(0, "\u066b"), "000\u066b00E+00");
+    EXPECT_EQ(formatResult(3.183098861, "\u066b"), "318\u066b31E-02");
+    EXPECT_EQ(formatResult(-1e-300, "\u066b"), "-100\u066b00E-302");
+    EXPECT_EQ(formatResult(6366.197723, "\u2396"), "636\u239662E+01");
+    EXPECT_EQ(formatResult(123.45, " dec "), "123 dec 45E+00");
 }
 
 // Over a sweep of magnitudes: the pattern holds, the mantissa has three significant integer

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/calculate.h"
+#include "tests/case_name.h"
 #include "tests/exact_design.h"
 #include "tests/message_texts.h"
 
@@ -55,13 +56,6 @@ struct RangeCase {
         *os << "f " << c.f << ", RL " << c.rl << ", Rs " << c.rs;
     }
 };
-
-// The case's own name, as its test name: a function, since a lambda's parameter would shadow
-// the one of the function gtest wraps it in.
-std::string caseName(const testing::TestParamInfo<RangeCase>& info)
-{
-    return info.param.name;
-}
 
 class RangeTest : public testing::TestWithParam<RangeCase> {};
 

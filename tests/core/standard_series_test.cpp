@@ -7,6 +7,8 @@
 #include <ostream>
 #include <vector>
 
+#include "tests/case_name.h"
+
 namespace tonvella {
 namespace {
 
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         NeighbourCase{"AboveOverflows", max, Series::E12, 1.5e308, std::nullopt},
         NeighbourCase{"BelowIsSubnormal", 2.3e-308, Series::E24, std::nullopt, 2.4e-308},
         NeighbourCase{"Zero", 0, Series::E12, std::nullopt, std::nullopt}),
-    [](const auto& test) { return std::string(test.param.name); });
+    caseName);
 
 }  // namespace
 }  // namespace tonvella

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "core/design.h"
+#include "tests/case_name.h"
 
 namespace tonvella {
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"LowPassTinyQ", Form::LowPass, 1.5e-8, false, true},
                     BandCase{"HighPassQ1e6", Form::HighPass, 1e6, true, true},
                     BandCase{"LowPassQ1e9", Form::LowPass, 1e9, true, true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    caseName);
 
 // 14 MHz, 50 Ω to 200 Ω: the low-pass form keeps SWR <= 2 from about 10.2 to 17.0 MHz, where
 // f/Q would say 8.1 MHz wide.

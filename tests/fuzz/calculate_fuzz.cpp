@@ -1,9 +1,10 @@
-// libFuzzer target: the input is split at its first two newlines into the f, RL and Rs texts (a
-// fourth part, if any, picks the decimal separator). Each outcome is compared with the one worked
-// out here without the core's code: the message from the field rules in their order, written out
-// afresh, and the four values from the design worked in long double; a matched design's details
-// must hold only finite values that agree with the built circuit. The fuzzer runs in the C
-// locale, so strtod reads the full stop.
+// libFuzzer target: the input is split at its first two newlines into the f, RL and Rs texts; a
+// fourth part of one to four bytes with none of "0123456789eE+-" in it is the decimal separator,
+// as a locale gives it ("," or the Arabic "٫" of two bytes), otherwise the separator is ".". Each
+// outcome is compared with the one worked out here without the core's code: the message from the
+// field rules in their order, written out afresh, and the four values from the design worked in
+// long double; a matched design's details must hold only finite values that agree with the built
+// circuit. The fuzzer runs in the C locale, so strtod reads the full stop.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -55,7 +55,9 @@ Input split(const std::uint8_t* data, std::size_t size)
     input.f = nextPart(rest);
     input.rl = nextPart(rest);
     input.rs = nextPart(rest);
-    input.separator = rest.empty() || rest.front() != ',' ? "." : ",";
+    const bool usable = !rest.empty() && rest.size() <= 4 &&
+                        rest.find_first_of("0123456789eE+-") == std::string_view::npos;
+    input.separator = usable ? rest : ".";
     return input;
 }
 
@@ -217,12 +219,86 @@ void requireNoNetwork(const Outcome& outcome)
     require(!outcome.diagram, "NoNetwork carries no diagram");
 }
 
-// A result text read back as a number, whichever decimal separator it was written with.
-exact::Wide readBack(std::string text)
+// A result text taken apart by the pattern "000.00E+00": an optional minus, three digits, the
+// separator, two digits, "E", the exponent's sign and two digits, or three where the exponent needs
+// them. Empty where the text breaks the pattern in any way.
+struct ShownResult {
+    bool negative = false;
+    long long digits = 0;  // the five digits, 10000 to 99999 for a value other than zero
+    int exponent = 0;
+};
+
+bool allDigits(std::string_view text)
 {
-    if (const std::size_t comma = text.find(','); comma != std::string::npos)
-        text[comma] = '.';
-    return std::strtold(text.c_str(), nullptr);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+int digitsValue(std::string_view text)
+{
+    int value = 0;
+    for (char c : text)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+std::optional<ShownResult> takeApart(std::string_view text, std::string_view separator)
+{
+    ShownResult shown;
+    shown.negative = text.starts_with('-');
+    if (shown.negative)
+        text.remove_prefix(1);
+    const std::string_view integer = text.substr(0, 3);
+    text.remove_prefix(integer.size());
+    if (!allDigits(integer) || integer.size() != 3 || !text.starts_with(separator))
+        return std::nullopt;
+    text.remove_prefix(separator.size());
+    const std::string_view fraction = text.substr(0, 2);
+    text.remove_prefix(fraction.size());
+    if (!allDigits(fraction) || fraction.size() != 2 || !text.starts_with('E') || text.size() < 2)
+        return std::nullopt;
+    const char sign = text[1];
+    const std::string_view power = text.substr(2);
+    if ((sign != '+' && sign != '-') || !allDigits(power))
+        return std::nullopt;
+    const int magnitude = digitsValue(power);
+    // Two digits below 100, three from there on; zero is "+00", never "-00".
+    if (power.size() != (magnitude < 100 ? 2U : 3U) || (sign == '-' && magnitude == 0))
+        return std::nullopt;
+    shown.digits = digitsValue(integer) * 100LL + digitsValue(fraction);
+    shown.exponent = sign == '-' ? -magnitude : magnitude;
+    return shown;
+}
+
+// The five digits and exponent a value other than zero rounds to in that pattern, worked from the
+// long double value; `nearTie` where it lies so close to half a unit of the fifth digit that the
+// program's double, a few units of its last place away, may round either way.
+struct Rounded {
+    long long digits;
+    int exponent;
+    bool nearTie;
+};
+
+Rounded roundedToFiveDigits(exact::Wide value)
+{
+    const exact::Wide magnitude = std::fabs(value);
+    int power = static_cast<int>(std::floor(std::log10(magnitude)));
+    exact::Wide scaled = magnitude / std::pow(10.0L, static_cast<exact::Wide>(power - 4));
+    // log10 may land a unit off at an exact power of ten.
+    if (scaled >= 100000) {
+        ++power;
+        scaled /= 10;
+    } else if (scaled < 10000) {
+        --power;
+        scaled *= 10;
+    }
+    const exact::Wide fraction = scaled - std::floor(scaled);
+    const bool nearTie = std::fabs(fraction - 0.5L) < 1e-6L;
+    long long digits = std::llround(scaled);
+    if (digits == 100000) {
+        digits = 10000;
+        ++power;
+    }
+    return {digits, power - 2, nearTie};
 }
 
 void requireMatched(const Outcome& outcome, const Expected& expected, std::string_view separator)
@@ -231,17 +307,24 @@ void requireMatched(const Outcome& outcome, const Expected& expected, std::strin
         requireRejected(outcome, texts::outOfRange);
         return;
     }
-    static const std::regex dot(R"(-?[1-9]\d{2}\.\d{2}E[+-]\d{2,3})");
-    static const std::regex comma(R"(-?[1-9]\d{2},\d{2}E[+-]\d{2,3})");
     require(outcome.kind == OutcomeKind::Matched, "Matched as expected");
     require(outcome.message.empty(), "Matched carries no message");
     require(outcome.diagram == expected.diagram, "diagram follows the larger resistance");
     for (std::size_t i = 0; i < expected.values.size(); ++i) {
-        const std::string& result = outcome.results[i];
-        require(std::regex_match(result, separator == "," ? comma : dot),
-                "result follows the pattern");
-        require(exact::withinRounding(readBack(result), expected.values[i]),
+        const std::optional<ShownResult> shown = takeApart(outcome.results[i], separator);
+        require(shown.has_value(), "result follows the pattern, with the separator given");
+        require(shown->negative == (expected.values[i] < 0), "result has the value's sign");
+        require(shown->digits >= 10000, "result has three significant integer digits");
+        const exact::Wide back = static_cast<exact::Wide>(shown->digits) *
+                                 std::pow(10.0L, static_cast<exact::Wide>(shown->exponent - 2)) *
+                                 (shown->negative ? -1 : 1);
+        require(exact::withinRounding(back, expected.values[i]),
                 "result is the value worked in long double, to five digits");
+        const Rounded rounded = roundedToFiveDigits(expected.values[i]);
+        if (!rounded.nearTie) {
+            require(shown->digits == rounded.digits && shown->exponent == rounded.exponent,
+                    "result is rounded to the nearest five digits");
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "tests/message_texts.h"
 #include "tests/ui/form_fixture.h"
 #include "ui/form1.h"
@@ -26,7 +27,7 @@ namespace {
 
 const Texts4 none{"", "", "", ""};
 const Texts4 zeros{"0", "0", "0", "0"};
-const Texts4 tenToFifty{"318.31E-02", "636.62E+01", "397.89E-02", "795.77E+01"};
+const Texts4& tenToFifty = exampleResults;
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -53,13 +54,6 @@ struct Scenario {
     friend void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 };
 
-// The case's own name, as its test name: a function, since a lambda's parameter would shadow
-// the one of the function gtest wraps it in.
-std::string caseName(const testing::TestParamInfo<Scenario>& info)
-{
-    return info.param.name;
-}
-
 class ScenarioTest : public CommandsTest, public testing::WithParamInterface<Scenario> {};
 
 TEST_P(ScenarioTest, WindowShowsWhatEachClickLeaves)
@@ -67,11 +61,8 @@ TEST_P(ScenarioTest, WindowShowsWhatEachClickLeaves)
     int number = 0;
     for (const Step& step : GetParam().steps) {
         SCOPED_TRACE(testing::Message() << "step " << ++number << ", " << step.button);
-        if (step.typed) {
-            type("Text1", (*step.typed)[0]);
-            type("Text2", (*step.typed)[1]);
-            type("Text3", (*step.typed)[2]);
-        }
+        if (step.typed)
+            typeAll(*step.typed);
         messages.clear();
         click(step.button);
         EXPECT_EQ(entries(), step.entries);
@@ -87,7 +78,7 @@ TEST_P(ScenarioTest, WindowShowsWhatEachClickLeaves)
 }
 
 const Texts3 noEntries{"", "", ""};
-const Texts3 generatorSide{"1", "10", "50"};
+const Texts3& generatorSide = exampleEntries;
 const Texts3 loadSide{"1", "50", "10"};
 const Texts3 equal{"1", "50", "50.0"};
 
@@ -116,17 +107,39 @@ INSTANTIATE_TEST_SUITE_P(
                                fromUtf8(texts::loadInvalid)}}}),
     caseName);
 
-TEST_F(CommandsTest, ResultsUseTheItalianDecimalComma)
+struct SeparatorCase {
+    const char* name;
+    QLocale locale;
+    Texts4 results;
+    friend void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SeparatorTest : public CommandsTest, public testing::WithParamInterface<SeparatorCase> {};
+
+// The results take the desktop's decimal separator, whatever its length: Italian's comma, the
+// Arabic separator "٫" (two bytes in UTF-8) that Qt gives for Egypt, and the point.
+TEST_P(SeparatorTest, ResultsUseTheDesktopsDecimalSeparator)
 {
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    type("Text1", "1");
-    type("Text2", "10");
-    type("Text3", "50");
-    click("Command1");
+    QLocale::setDefault(GetParam().locale);
+    compute();
     QLocale::setDefault(QLocale::system());
-    EXPECT_EQ(results(), (Texts4{"318,31E-02", "636,62E+01", "397,89E-02", "795,77E+01"}));
+    EXPECT_EQ(results(), GetParam().results);
     EXPECT_TRUE(messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SeparatorTest,
+    testing::Values(SeparatorCase{"Italian",
+                                  QLocale(QLocale::Italian, QLocale::Italy),
+                                  {"318,31E-02", "636,62E+01", "397,89E-02", "795,77E+01"}},
+                    SeparatorCase{"ArabicEgypt",
+                                  QLocale(QLocale::Arabic, QLocale::Egypt),
+                                  {"318\u066b31E-02", "636\u066b62E+01", "397\u066b89E-02",
+                                   "795\u066b77E+01"}},
+                    SeparatorCase{"EnglishUnitedStates",
+                                  QLocale(QLocale::English, QLocale::UnitedStates),
+                                  {"318.31E-02", "636.62E+01", "397.89E-02", "795.77E+01"}}),
+    caseName);
 
 // A pasted text far longer than an entry takes: the entry keeps its first maxLength()
 // characters, the check refuses them with one clear message, and the window goes on working.

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/case_name.h"
 #include "tests/ui/designed_form.h"
 #include "tests/ui/form_fixture.h"
 
@@ -162,10 +163,7 @@ protected:
 
     void showResults()
     {
-        type("Text1", "1");
-        type("Text2", "10");
-        type("Text3", "50");
-        click("Command1");
+        compute();
         ASSERT_EQ(pictures(), "12");
         ASSERT_TRUE(messages.empty());
     }
@@ -261,11 +259,6 @@ TEST_P(DesktopTest, FocusMarkStandsOutFromTheOrange)
         EXPECT_GE(marked, halfWayRound)
             << name << ": the mark reaches only " << strongest << ":1 against the orange";
     }
-}
-
-std::string caseName(const testing::TestParamInfo<DesktopCase>& c)
-{
-    return c.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, DesktopTest,

@@ -18,6 +18,11 @@ namespace tonvella {
 using Texts3 = std::array<QString, 3>;
 using Texts4 = std::array<QString, 4>;
 
+// The design most window tests start from, f 1 MHz, RL 10 Ω, Rs 50 Ω, and its four results as the
+// C locale writes them.
+inline const Texts3 exampleEntries{"1", "10", "50"};
+inline const Texts4 exampleResults{"318.31E-02", "636.62E+01", "397.89E-02", "795.77E+01"};
+
 class FormFixture : public testing::Test {
 protected:
     std::vector<QString> messages;
@@ -47,6 +52,21 @@ protected:
     }
 
     void click(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
+
+    // Types f, RL and Rs into Text1 to Text3.
+    void typeAll(const Texts3& texts)
+    {
+        type("Text1", texts[0]);
+        type("Text2", texts[1]);
+        type("Text3", texts[2]);
+    }
+
+    // Types f, RL and Rs and clicks Calcola.
+    void compute(const Texts3& texts = exampleEntries)
+    {
+        typeAll(texts);
+        click("Command1");
+    }
 
     Texts3 entries() const
     {

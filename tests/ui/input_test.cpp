@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <ostream>
 
+#include "tests/case_name.h"
 #include "tests/ui/form_fixture.h"
 
 namespace tonvella {
@@ -17,7 +18,7 @@ namespace {
 
 using InputTest = FormFixture;
 
-const Texts4 computed{"318.31E-02", "636.62E+01", "397.89E-02", "795.77E+01"};
+const Texts4& computed = exampleResults;
 const Texts4 none{"", "", "", ""};
 
 struct KeyCase {
@@ -33,9 +34,7 @@ class ButtonKeyTest : public FormFixture, public testing::WithParamInterface<Key
 TEST_P(ButtonKeyTest, ClicksTheFocusedButton)
 {
     const auto [name, key, modifiers] = GetParam();
-    type("Text1", "1");
-    type("Text2", "10");
-    type("Text3", "50");
+    typeAll(exampleEntries);
 
     QWidget* calcola = control("Command1");
     calcola->setFocus();
@@ -54,14 +53,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
                          testing::Values(KeyCase{"Return", Qt::Key_Return, Qt::NoModifier},
                                          KeyCase{"Enter", Qt::Key_Enter, Qt::KeypadModifier},
                                          KeyCase{"Space", Qt::Key_Space, Qt::NoModifier}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+                         caseName);
 
 // There is no default button: Return in an entry computes nothing and shows no message.
 TEST_F(InputTest, ReturnInAnEntryDoesNothing)
 {
-    type("Text1", "1");
-    type("Text2", "10");
-    type("Text3", "50");
+    typeAll(exampleEntries);
     QTest::keyClick(control("Text3"), Qt::Key_Return);
     QTest::keyClick(control("Text3"), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(results(), none);
@@ -107,10 +104,7 @@ QAction* item(QMenu* menu, const QString& text)
 
 TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
 {
-    type("Text1", "1");
-    type("Text2", "10");
-    type("Text3", "50");
-    click("Command1");
+    compute();
     QWidget* const focused = QApplication::focusWidget();
 
     QMenu* menu = nullptr;

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "tests/case_name.h"
+
 namespace tonvella {
 namespace {
 
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {1048, 45}},
         // Larger than the screen: its top-left corner stays reachable.
         PlacementCase{"LargerThanTheScreen", designed, QRect(0, 24, 500, 400), {0, 24}}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    caseName);
 
 }  // namespace
 }  // namespace tonvella

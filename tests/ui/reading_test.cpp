@@ -66,9 +66,7 @@ protected:
 
     void calculate(const Texts3& texts)
     {
-        type("Text1", texts[0]);
-        type("Text2", texts[1]);
-        type("Text3", texts[2]);
+        typeAll(texts);
         events.clear();
         click("Command1");
     }

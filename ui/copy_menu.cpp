@@ -9,7 +9,7 @@
 namespace tonvella {
 
 void popUpCopyMenu(QWidget* box, const QPoint& globalPosition, const QString& value,
-                   const QString& allResults)
+                   const QString& allResults, QAction* more)
 {
     auto* menu = new QMenu(box);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -19,6 +19,8 @@ void popUpCopyMenu(QWidget* box, const QPoint& globalPosition, const QString& va
     menu->addAction(QString::fromUtf8(copyValueItem), copy(value))->setEnabled(!value.isEmpty());
     menu->addAction(QString::fromUtf8(copyAllItem), copy(allResults))
         ->setEnabled(!allResults.isEmpty());
+    menu->addSeparator();
+    menu->addAction(more);
     menu->popup(globalPosition);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -11,8 +12,10 @@
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/copy_menu.h"
+#include "ui/response_plot.h"
 #include "ui/result_box.h"
 #include "ui/result_details.h"
+#include "ui/swr_plot_texts.h"
 #include "ui/twips.h"
 #include "ui/window_icon.h"
 #include "ui/window_placement.h"
@@ -23,7 +26,8 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      showMessage_(std::move(showMessage))
+      showMessage_(std::move(showMessage)),
+      showResponse_(new QAction(QString::fromUtf8(plotTexts::menuItem), this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(formWindow.caption));
@@ -48,6 +52,15 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
                 [this, box](const QPoint& position) { showCopyMenu(box, position); });
         results_[i] = box;
     }
+
+    // From anywhere in the window, and from each result box's menu.
+    showResponse_->setShortcut(QKeySequence(QString::fromLatin1(plotTexts::shortcut)));
+    showResponse_->setShortcutContext(Qt::WindowShortcut);
+    addAction(showResponse_);
+    connect(showResponse_, &QAction::triggered, this, &Form1::showResponse);
+    setAccessibleDescription(
+        QString::fromUtf8(plotTexts::shortcutDescription)
+            .arg(showResponse_->shortcut().toString(QKeySequence::NativeText)));
 
     showDetails();
 
@@ -124,6 +137,10 @@ void Form1::applyOutcome(const Outcome& outcome, const std::optional<NetworkDeta
             results_[i]->setValue(QString::fromStdString(outcome.results[i]));
     details_ = outcome.kind == OutcomeKind::Matched ? details : std::nullopt;
     showDetails();
+    if (plot_ != nullptr && details_)
+        plot_->showDesign(*details_);
+    else if (plot_ != nullptr && outcome.kind == OutcomeKind::NoNetwork)
+        plot_->showEmpty(EmptyPlot::NoNetwork);
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));
 }
@@ -137,6 +154,8 @@ void Form1::clearForm()
         result->setValue(QString());
     details_.reset();
     showDetails();
+    if (plot_ != nullptr)
+        plot_->showEmpty(EmptyPlot::Cleared);
 }
 
 // Each result box's tooltip: the details of its part and form, or what the box will hold.
@@ -144,11 +163,33 @@ void Form1::showDetails()
 {
     for (std::size_t i = 0; i < results_.size(); ++i)
         results_[i]->setToolTip(resultToolTip(details_, static_cast<int>(i), QLocale()));
+    showResponse_->setEnabled(details_.has_value());
+}
+
+// The one frequency-response window, made when first asked for; it then follows every
+// calculation.
+void Form1::showResponse()
+{
+    if (!details_)
+        return;
+    if (plot_ == nullptr) {
+        QString error;
+        plot_ = openResponsePlot(this, &error);
+        if (plot_ == nullptr) {
+            showMessage_(this, QString::fromUtf8(plotTexts::cannotOpen).arg(error));
+            return;
+        }
+        plot_->showDesign(*details_);
+    }
+    QWidget* window = plot_->window();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
 {
-    popUpCopyMenu(box, box->mapToGlobal(position), box->value(), allResults());
+    popUpCopyMenu(box, box->mapToGlobal(position), box->value(), allResults(), showResponse_);
 }
 
 // One line a result box, with quantity, value and unit, then the details of the two forms where

@@ -8,11 +8,13 @@
 #include "ui/form_table.h"
 #include "ui/message.h"
 
+class QAction;
 class QLineEdit;
 
 namespace tonvella {
 
 struct Outcome;
+class ResponsePlot;
 class ResultBox;
 
 // The one window, built from the control table; it keeps every widget it made. It reads its
@@ -39,6 +41,7 @@ private:
     void showCopyMenu(ResultBox* box, const QPoint& position);
     void keepOnScreen();
     void showDetails();
+    void showResponse();
     QString allResults() const;
 
     MessageSink showMessage_;
@@ -46,6 +49,8 @@ private:
     std::array<QLineEdit*, entryControls.size()> entries_{};
     std::array<ResultBox*, resultBoxes.size()> results_{};
     std::optional<NetworkDetails> details_;  // of the results shown, where a network was designed
+    QAction* showResponse_;                  // opens the frequency-response window
+    ResponsePlot* plot_ = nullptr;           // that window, once opened; a child of this one
     bool framed_ = false;  // placed again once the desktop has given the window its frame
 };
 

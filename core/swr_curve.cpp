@@ -152,10 +152,10 @@ std::vector<CurvePoint> swrCurve(const NetworkDetails& d, Form form, CurveParts 
 }
 
 std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, CurveParts parts,
-                                           const FrequencySpan& span)
+                                           std::span<const CurvePoint> points)
 {
-    const std::vector<CurvePoint> points = swrCurve(d, form, parts, span);
-    if (points.empty())
+    const std::optional<PartRatios> ratios = ratiosOf(d, form, parts);
+    if (points.empty() || !ratios)
         return std::nullopt;
     const auto lowest =
         std::min_element(points.begin(), points.end(),
@@ -163,7 +163,7 @@ std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, C
     CurveSummary summary{*lowest, std::nullopt};
     if (lowest->swr > bandSwrLimit)
         return summary;
-    const Response response{form, d.q, *ratiosOf(d, form, parts)};
+    const Response response{form, d.q, *ratios};
     const auto logX = [&](const CurvePoint& p) { return std::log(p.megahertz / d.f); };
     const auto outside = [](const CurvePoint& p) { return p.swr > bandSwrLimit; };
     FrequencyBand band;

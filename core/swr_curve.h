@@ -43,14 +43,16 @@ struct CurvePoint {
 std::vector<CurvePoint> swrCurve(const NetworkDetails& details, Form form, CurveParts parts,
                                  const FrequencySpan& span);
 
-// What a curve shows in words: its lowest SWR and where, and the band around it with SWR <= 2.
-// An absent edge lies beyond the span, and no band at all means the SWR never comes down to 2.
+// What a curve that swrCurve gave for these parts shows in words: its lowest SWR and where, and
+// the band around it with SWR <= 2, its edges found from the core's response. An absent edge lies
+// beyond the span, and no band at all means the SWR never comes down to 2. Absent for an empty
+// curve.
 struct CurveSummary {
     CurvePoint lowest;
     std::optional<FrequencyBand> band;
 };
 std::optional<CurveSummary> summarizeCurve(const NetworkDetails& details, Form form,
-                                           CurveParts parts, const FrequencySpan& span);
+                                           CurveParts parts, std::span<const CurvePoint> curve);
 
 // The amateur bands that lie at least partly within the span, lowest first.
 std::span<const AmateurBand> bandsWithin(const FrequencySpan& span);

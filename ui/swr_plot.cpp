@@ -123,7 +123,8 @@ private:
     void applyFonts();
     void placeBandLabels();
     QString curveName(const NetworkDetails& details, const CurveRow& row) const;
-    QString description(const NetworkDetails& details, const FrequencySpan& span) const;
+    using Curves = std::array<std::vector<CurvePoint>, curveRows.size()>;
+    QString description(const NetworkDetails& details, const Curves& curves) const;
     void copyImage();
 
     QLocale locale_;
@@ -214,6 +215,8 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
         chart_->addSeries(bands_[i]);
         bands_[i]->attachAxis(frequencyAxis_);
         bands_[i]->attachAxis(swrAxis_);
+        // Named on their strips, not in the legend.
+        chart_->legend()->markers(bands_[i]).constFirst()->setVisible(false);
         bandLabels_[i] = new QGraphicsSimpleTextItem(bands_[i]->name(), chart_);
         bandLabels_[i]->setRotation(-90);
         bandLabels_[i]->setZValue(bandLabelDepth);
@@ -329,8 +332,9 @@ void SwrPlot::showDesign(const NetworkDetails& details)
     frequencyAxis_->setRange(span_.lower, span_.upper);
     // Labels at every power of ten where the span covers decades, else at every octave.
     frequencyAxis_->setBase(span_.upper / span_.lower >= 100 ? 10 : 2);
+    Curves curves;
     for (std::size_t i = 0; i < curveRows.size(); ++i) {
-        const std::vector<CurvePoint> curve =
+        const std::vector<CurvePoint>& curve = curves[i] =
             swrCurve(details, curveRows[i].form, curveRows[i].parts, span_);
         curves_[i]->replace(toPoints(curve));
         curves_[i]->setName(curve.empty() ? QString() : curveName(details, curveRows[i]));
@@ -342,17 +346,12 @@ void SwrPlot::showDesign(const NetworkDetails& details)
 
     shownBands_ = bandsWithin(span_);
     const auto first = static_cast<std::size_t>(shownBands_.data() - amateurBands.data());
-    for (std::size_t i = 0; i < amateurBands.size(); ++i) {
-        const bool shown = i >= first && i < first + shownBands_.size();
-        bands_[i]->setVisible(shown);
-        bandLabels_[i]->setVisible(shown);
-        // Named on their strips, not in the legend.
-        chart_->legend()->markers(bands_[i]).constFirst()->setVisible(false);
-    }
-    applyColours();
+    // Every strip stays in the chart, which clips those outside the span; only their names go.
+    for (std::size_t i = 0; i < amateurBands.size(); ++i)
+        bandLabels_[i]->setVisible(i >= first && i < first + shownBands_.size());
     placeBandLabels();
 
-    QString words = description(details, span_);
+    const QString words = description(details, curves);
     view_->setAccessibleDescription(words);
     setAccessibleDescription(words);
     pages_->setCurrentWidget(view_);
@@ -373,14 +372,14 @@ void SwrPlot::placeBandLabels()
     }
 }
 
-QString SwrPlot::description(const NetworkDetails& details, const FrequencySpan& span) const
+QString SwrPlot::description(const NetworkDetails& details, const Curves& curves) const
 {
     const auto mhz = [this](double v) { return locale_.toString(v, 'g', 4); };
     QStringList sentences{
-        text(plotTexts::description).arg(mhz(span.lower), mhz(span.upper), mhz(details.f))};
+        text(plotTexts::description).arg(mhz(span_.lower), mhz(span_.upper), mhz(details.f))};
     for (std::size_t i = 0; i < curveRows.size(); ++i) {
         const std::optional<CurveSummary> s =
-            summarizeCurve(details, curveRows[i].form, curveRows[i].parts, span);
+            summarizeCurve(details, curveRows[i].form, curveRows[i].parts, curves[i]);
         if (!s)
             continue;
         const QString name = curveName(details, curveRows[i]);

@@ -159,9 +159,10 @@ TEST_P(CurveTest, SummaryStatesTheLowestSwrAndTheBand)
     for (const Parts& p : everyCurve) {
         SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(p.form) << ", parts "
                                         << static_cast<int>(p.parts));
-        const std::optional<CurveSummary> s = summarizeCurve(*details, p.form, p.parts, span);
+        const std::vector<CurvePoint> curve = swrCurve(*details, p.form, p.parts, span);
+        const std::optional<CurveSummary> s = summarizeCurve(*details, p.form, p.parts, curve);
         ASSERT_TRUE(s);
-        for (const CurvePoint& point : swrCurve(*details, p.form, p.parts, span))
+        for (const CurvePoint& point : curve)
             EXPECT_LE(s->lowest.swr, swrOf(p, point.megahertz) * (1 + 1e-9));
         EXPECT_NEAR(s->lowest.swr, swrOf(p, s->lowest.megahertz), 1e-9 * s->lowest.swr);
         if (s->lowest.swr > 2) {

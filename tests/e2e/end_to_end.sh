@@ -30,7 +30,7 @@ if [ "${TONVELLA_E2E_RUN:-}" = "" ]; then
     done
     [ -z "$left" ] || { echo "FAIL: left running after three seconds: $left" >&2; exit 1; }
     [ "$status" -eq 0 ] || exit "$status"
-    echo "end to end: 8 passed, 0 failed"
+    echo "end to end: 9 passed, 0 failed"
     exit 0
 fi
 
@@ -213,3 +213,36 @@ start_program
 wmctrl -i -c "$window"
 wait_for_exit
 [ "$status" -eq 0 ] || fail "exit status $status after closing: $(cat "$work/program.log")"
+
+step "a result box's menu opens the frequency response, drawn, and it closes with the window"
+start_program
+for entry in "448 67 14.2" "448 95 50" "448 123 200"; do
+    set -- $entry
+    click_at "$1" "$2"
+    xdotool type --delay 10 "$3"
+done
+click_at 375 347
+# A right-click on the L box (Label3); its menu's last item opens the plot.
+xdotool mousemove --window "$window" 452 179 click 3
+sleep 0.3
+xdotool key Up Return
+plot_window=$(find_window "Risposta in frequenza — Tonvella") || fail "no frequency-response window"
+sleep 0.5
+import -window "$plot_window" "$work/response.png"
+[ -n "${TONVELLA_SCREENSHOTS:-}" ] && cp "$work/response.png" "$TONVELLA_SCREENSHOTS/"
+# Both exact curves are drawn: the low-pass form's blue and the high-pass form's orange, each
+# over some hundreds of pixels.
+colour_pixels() {
+    "$convert" "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+for colour in "#1a5fb4" "#c64600"; do
+    count=$(colour_pixels "$work/response.png" "$colour")
+    echo "plot: $count pixels of $colour"
+    [ "$count" -ge 200 ] || fail "the plot shows $count pixels of $colour"
+done
+# The plot, the main window's own, stays above it: the main window is closed from the window
+# manager.
+wmctrl -i -c "$window"
+wait_for_exit
+[ "$status" -eq 0 ] || fail "exit status $status after closing with the plot open: $(cat "$work/program.log")"
+find_window "Risposta in frequenza — Tonvella" gone || fail "the plot outlived the main window"

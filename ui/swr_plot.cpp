@@ -285,11 +285,12 @@ void SwrPlot::applyColours()
     view_->setBackgroundBrush(c.background);
     for (std::size_t i = 0; i < curveRows.size(); ++i) {
         QPen pen(curveRows[i].form == Form::LowPass ? c.lowPass : c.highPass, curveWidth);
-        // The exact design solid; its E12 pair in long dashes, its E24 pair in short ones.
+        // The exact design solid; its E12 pair dashed, its E24 pair dotted: short enough that the
+        // legend's marks show them too.
         if (curveRows[i].parts == CurveParts::E12)
-            pen.setDashPattern({5, 3});
+            pen.setDashPattern({3, 2});
         else if (curveRows[i].parts == CurveParts::E24)
-            pen.setDashPattern({2, 2});
+            pen.setDashPattern({1, 1.5});
         curves_[i]->setPen(pen);
     }
     QPen limitPen(c.limit, curveWidth);

@@ -3,9 +3,11 @@
 
 # The packages each step needs. The default build includes the tests and benchmarks, so it needs
 # their libraries; fonts-liberation is the stand-in for "MS Sans Serif", whose metrics the layout
-# is designed for; qt6-translations-l10n holds Qt's own texts in Italian.
+# is designed for; qt6-translations-l10n holds Qt's own texts in Italian; Qt Charts draws the
+# frequency response, and on Debian 12 its CMake package needs Qt's OpenGL one too.
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-translations-l10n
-                googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev)
+                googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
+                qt6-charts-dev libqt6opengl6-dev)
 # The Debian package: dpkg-shlibdeps (in dpkg-dev) finds the libraries the program links, with file
 # telling CPack which installed files are programs.
 package_packages=(dpkg-dev file)

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -14,8 +15,10 @@
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
+#include "ui/response_plot.h"
 #include "ui/result_box.h"
 #include "ui/result_details.h"
+#include "ui/swr_plot_texts.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -33,7 +36,8 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      showMessage_(std::move(showMessage))
+      showMessage_(std::move(showMessage)),
+      showResponse_(new QAction(QString::fromUtf8(plotTexts::menuItem), this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(formWindow.caption));
@@ -58,6 +62,15 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
                 [this, box](const QPoint& position) { showCopyMenu(box, position); });
         results_[i] = box;
     }
+
+    // From anywhere in the window, and from each result box's menu.
+    showResponse_->setShortcut(QKeySequence(QString::fromLatin1(plotTexts::shortcut)));
+    showResponse_->setShortcutContext(Qt::WindowShortcut);
+    addAction(showResponse_);
+    connect(showResponse_, &QAction::triggered, this, &Form1::showResponse);
+    setAccessibleDescription(
+        QString::fromUtf8(plotTexts::shortcutDescription)
+            .arg(showResponse_->shortcut().toString(QKeySequence::NativeText)));
 
     showDetails();
 
@@ -134,6 +147,10 @@ void Form1::applyOutcome(const Outcome& outcome, const std::optional<NetworkDeta
             results_[i]->setValue(QString::fromStdString(outcome.results[i]));
     details_ = outcome.kind == OutcomeKind::Matched ? details : std::nullopt;
     showDetails();
+    if (plot_ != nullptr && details_)
+        plot_->showDesign(*details_);
+    else if (plot_ != nullptr && outcome.kind == OutcomeKind::NoNetwork)
+        plot_->showEmpty(EmptyPlot::NoNetwork);
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));
 }
@@ -147,6 +164,8 @@ void Form1::clearForm()
         result->setValue(QString());
     details_.reset();
     showDetails();
+    if (plot_ != nullptr)
+        plot_->showEmpty(EmptyPlot::Cleared);
 }
 
 // Each result box's tooltip: the details of its part and form, or what the box will hold.
@@ -154,6 +173,28 @@ void Form1::showDetails()
 {
     for (std::size_t i = 0; i < results_.size(); ++i)
         results_[i]->setToolTip(resultToolTip(details_, static_cast<int>(i), QLocale()));
+    showResponse_->setEnabled(details_.has_value());
+}
+
+// The one frequency-response window, made when first asked for; it then follows every
+// calculation.
+void Form1::showResponse()
+{
+    if (!details_)
+        return;
+    if (plot_ == nullptr) {
+        QString error;
+        plot_ = openResponsePlot(this, &error);
+        if (plot_ == nullptr) {
+            showMessage_(this, QString::fromUtf8(plotTexts::cannotOpen).arg(error));
+            return;
+        }
+        plot_->showDesign(*details_);
+    }
+    QWidget* window = plot_->window();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 // The menu a right-click on a result box opens: copy this value as shown, or every result as plain
@@ -170,6 +211,8 @@ void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
     menu->addAction(QString::fromUtf8(texts::copyValueItem), copy(value))
         ->setEnabled(!value.isEmpty());
     menu->addAction(QString::fromUtf8(texts::copyAllItem), copy(all))->setEnabled(!all.isEmpty());
+    menu->addSeparator();
+    menu->addAction(showResponse_);
     menu->popup(box->mapToGlobal(position));
 }
 

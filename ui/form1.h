@@ -9,11 +9,13 @@
 #include "core/network_details.h"
 #include "ui/form_table.h"
 
+class QAction;
 class QLineEdit;
 
 namespace tonvella {
 
 struct Outcome;
+class ResponsePlot;
 class ResultBox;
 
 // Shows a message in a modal box titled "tonvella" with one OK button and no icon; returns when
@@ -47,6 +49,7 @@ private:
     void showCopyMenu(ResultBox* box, const QPoint& position);
     void keepOnScreen();
     void showDetails();
+    void showResponse();
     QString allResults() const;
 
     MessageSink showMessage_;
@@ -54,6 +57,8 @@ private:
     std::array<QLineEdit*, entryControls.size()> entries_{};
     std::array<ResultBox*, resultBoxes.size()> results_{};
     std::optional<NetworkDetails> details_;  // of the results shown, where a network was designed
+    QAction* showResponse_;                  // opens the frequency-response window
+    ResponsePlot* plot_ = nullptr;           // that window, once opened; a child of this one
     bool framed_ = false;  // placed again once the desktop has given the window its frame
 };
 

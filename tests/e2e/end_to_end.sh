@@ -223,5 +223,49 @@ wmctrl -i -c "$window"
 wait_for_exit
 check "exit status $status after closing: $(cat "$work/program.log")" test "$status" -eq 0
 
+step "a result box's menu opens the frequency response, drawn, and it closes with the window"
+start_program
+for entry in "448 67 14.2" "448 95 50" "448 123 200"; do
+    set -- $entry
+    click_at "$1" "$2"
+    xdotool type --delay 10 "$3"
+done
+click_at 375 347
+# A right-click on the L box (Label3); its menu's last item opens the plot.
+xdotool mousemove --window "$window" 452 179 click 3
+menu_open() { xdotool search --onlyvisible --class tonvella 2>/dev/null | grep -qvx "$window"; }
+wait_until menu_open || true
+xdotool key Up Return
+plot_title="Risposta in frequenza — Tonvella"
+plot_window=$(find_window "$plot_title") || fail "no frequency-response window"
+# Both exact curves are drawn: the low-pass form's blue and the high-pass form's orange, each
+# over some hundreds of pixels.
+colour_pixels() {
+    import -window "$plot_window" "$work/response.png" 2>/dev/null &&
+        "$convert" "$work/response.png" -fill black +opaque "$1" -fill white -opaque "$1" \
+            -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+both_curves_drawn() {
+    local colour count
+    for colour in "#1a5fb4" "#c64600"; do
+        count=$(colour_pixels "$colour") || return 1
+        [ "${count:-0}" -ge 200 ] || return 1
+    done
+}
+wait_until both_curves_drawn || true
+[ -n "${TONVELLA_SCREENSHOTS:-}" ] && cp "$work/response.png" "$TONVELLA_SCREENSHOTS/"
+for colour in "#1a5fb4" "#c64600"; do
+    count=$(colour_pixels "$colour")
+    echo "plot: $count pixels of $colour"
+    check "the plot shows $count pixels of $colour" test "${count:-0}" -ge 200
+done
+# The plot, the main window's own, goes with it: the main window is closed from the window
+# manager.
+wmctrl -i -c "$window"
+wait_for_exit
+check "exit status $status after closing with the plot open: $(cat "$work/program.log")" \
+    test "$status" -eq 0
+check "the plot outlived the main window" find_window "$plot_title" gone
+
 end_step
 echo "$passed" >"$TONVELLA_E2E_COUNT"

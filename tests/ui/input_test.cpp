@@ -109,7 +109,8 @@ TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
 
     QMenu* menu = nullptr;
     EXPECT_EQ(rightClickMenu(control("Label4"), &menu),
-              (QStringList{"Copia il valore", "Copia tutti i risultati"}));
+              (QStringList{"Copia il valore", "Copia tutti i risultati",
+                           "Mostra la risposta in frequenza"}));
     ASSERT_NE(menu, nullptr);
     item(menu, "Copia il valore")->trigger();
     menu->close();
@@ -132,7 +133,9 @@ TEST_F(InputTest, ResultMenuHasNothingToCopyBeforeAComputation)
     rightClickMenu(control("Label3"), &menu);
     ASSERT_NE(menu, nullptr);
     for (QAction* action : menu->actions())
-        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+        }
     menu->close();
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
 }

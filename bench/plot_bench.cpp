@@ -1,0 +1,82 @@
+// The frequency-response window's speed, from plot_probe on Qt's offscreen platform: how long it
+// takes to open (each start a fresh process, so that loading the module and Qt Charts counts) and
+// to redraw after "Calcola". Reports medians and the slowest, in milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int opens = 20;
+constexpr int redraws = 200;
+
+std::vector<double> run(const std::string& arguments)
+{
+    const std::string command = "QT_QPA_PLATFORM=offscreen " PLOT_PROBE " " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        throw std::runtime_error("cannot start " PLOT_PROBE);
+    std::vector<double> times;
+    double ms = 0;
+    while (std::fscanf(pipe, "%lf", &ms) == 1)
+        times.push_back(ms);
+    if (pclose(pipe) != 0 || times.empty())
+        throw std::runtime_error(PLOT_PROBE " " + arguments + " failed");
+    return times;
+}
+
+void report(benchmark::State& state, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["slowest_ms"] = times.back();
+    state.counters["runs"] = static_cast<double>(times.size());
+}
+
+void BM_PlotOpens(benchmark::State& state)
+{
+    try {
+        run("open");  // warm-up, not counted
+        std::vector<double> times;
+        for (auto _ : state) {
+            const std::vector<double> one = run("open");
+            times.push_back(one.front());
+            state.SetIterationTime(one.front() / 1000);
+        }
+        report(state, times);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void BM_PlotRedrawsAfterCalcola(benchmark::State& state)
+{
+    try {
+        std::vector<double> times;
+        for (auto _ : state) {
+            times = run("redraw " + std::to_string(redraws));
+            double total = 0;
+            for (double t : times)
+                total += t;
+            state.SetIterationTime(total / 1000 / static_cast<double>(times.size()));
+        }
+        report(state, times);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlotOpens)->UseManualTime()->Iterations(opens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotRedrawsAfterCalcola)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

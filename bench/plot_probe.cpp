@@ -1,0 +1,85 @@
+// The frequency-response window timed as a user meets it, on the caller's platform (plot_bench
+// sets QT_QPA_PLATFORM). "open": from Ctrl+R in a main window showing a design to the plot's first
+// painted frame, module loading included; prints milliseconds. "redraw N": with the plot open, from
+// each of N clicks on "Calcola" to the plot's next painted frame, alternating two designs; prints
+// one time a line.
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/application.h"
+#include "ui/form1.h"
+
+namespace {
+
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void waitForPaint(PaintWatch& watch)
+{
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    watch.painted = false;
+}
+
+void type(tonvella::Form1& form, const char* entry, const char* text)
+{
+    form.findChild<QLineEdit*>(QString::fromLatin1(entry))->setText(QString::fromLatin1(text));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool redraw = argc > 1 && std::strcmp(argv[1], "redraw") == 0;
+    const int clicks = argc > 2 ? std::atoi(argv[2]) : 100;
+    QApplication app(argc, argv);
+    tonvella::prepareApplication();
+    tonvella::Form1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    auto* calculate = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+    type(form, "Text1", "14.2");
+    type(form, "Text2", "50");
+    type(form, "Text3", "200");
+    calculate->click();
+
+    PaintWatch watch;
+    QElapsedTimer timer;
+    timer.start();
+    form.actions().constFirst()->trigger();
+    auto* view = form.findChild<QAbstractScrollArea*>(QStringLiteral("ResponseChart"));
+    if (view == nullptr)
+        return 1;
+    view->viewport()->installEventFilter(&watch);
+    waitForPaint(watch);
+    if (!redraw) {
+        std::printf("%.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        return 0;
+    }
+    for (int i = 0; i < clicks; ++i) {
+        type(form, "Text1", i % 2 == 0 ? "7.1" : "14.2");
+        timer.restart();
+        calculate->click();
+        waitForPaint(watch);
+        std::printf("%.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return 0;
+}

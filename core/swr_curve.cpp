@@ -1,0 +1,189 @@
+#include "core/swr_curve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/swr_band.h"
+
+namespace tonvella {
+
+namespace {
+
+// How far beyond each band edge the span reaches, as a factor of frequency.
+constexpr double spanMargin = 1.25;
+// The widest span the minimum rule sets, as a factor of the design frequency either way.
+constexpr double minimumReach = 3;
+
+// Points spread evenly over the span's logarithm, before any are added where the curve is steep.
+constexpr int evenPoints = 400;
+// Two neighbouring points are split while the SWR the plot shows between them differs by more
+// than this: a hundredth of the plot's height at most, well under a pixel's corner.
+constexpr double visibleStep = (plotSwrTop - 1) / 200;
+// Halvings of one step at most: enough for a band a millionth of the span wide.
+constexpr int deepestSplit = 20;
+
+const FormDetails& formOf(const NetworkDetails& d, Form form)
+{
+    return form == Form::LowPass ? d.lowPass : d.highPass;
+}
+
+// The ratios of the parts a curve is drawn for to the exact design's values.
+struct PartRatios {
+    double series;
+    double shunt;
+};
+
+std::optional<PartRatios> ratiosOf(const NetworkDetails& d, Form form, CurveParts parts)
+{
+    const FormDetails& details = formOf(d, form);
+    if (parts == CurveParts::Exact)
+        return PartRatios{1, 1};
+    const std::optional<StandardPair>& pair = parts == CurveParts::E12 ? details.e12 : details.e24;
+    if (!pair)
+        return std::nullopt;
+    return PartRatios{pair->series / details.series.value, pair->shunt / details.shunt.value};
+}
+
+// The SWR at the frequency e^logX times the design's.
+struct Response {
+    Form form;
+    double q;
+    PartRatios ratios;
+
+    double operator()(double logX) const
+    {
+        return scaledMismatch(form, q, ratios.series, ratios.shunt, std::exp(logX)).swr;
+    }
+};
+
+double shown(double swr)
+{
+    return std::min(swr, plotSwrTop);
+}
+
+class CurveBuilder {
+public:
+    CurveBuilder(const Response& response, double f) : response_(response), f_(f) {}
+
+    void add(double logX, double swr)
+    {
+        points_.push_back({f_ * std::exp(logX), std::min(swr, 2 * plotSwrTop)});
+    }
+
+    // The points after (a, swrA) up to and including (b, swrB).
+    void extend(double a, double swrA, double b, double swrB, int depth = deepestSplit)
+    {
+        if (depth > 0 && std::abs(shown(swrA) - shown(swrB)) > visibleStep) {
+            const double middle = a + (b - a) / 2;
+            const double swrMiddle = response_(middle);
+            extend(a, swrA, middle, swrMiddle, depth - 1);
+            extend(middle, swrMiddle, b, swrB, depth - 1);
+            return;
+        }
+        add(b, swrB);
+    }
+
+    std::vector<CurvePoint> take() { return std::move(points_); }
+
+private:
+    Response response_;
+    double f_;
+    std::vector<CurvePoint> points_;
+};
+
+// Where the SWR crosses the limit between a point inside and one outside, in log x.
+double crossing(const Response& response, double inside, double outside)
+{
+    for (;;) {
+        const double middle = inside + (outside - inside) / 2;
+        if (middle == inside || middle == outside)
+            return inside;
+        (response(middle) <= bandSwrLimit ? inside : outside) = middle;
+    }
+}
+
+}  // namespace
+
+std::optional<FrequencySpan> plotSpan(const NetworkDetails& d)
+{
+    if (!(d.f > 0))
+        return std::nullopt;
+    FrequencySpan span{d.f / minimumReach, d.f * minimumReach};
+    for (const FormDetails* form : {&d.lowPass, &d.highPass}) {
+        if (!form->band)
+            continue;
+        if (form->band->lower)
+            span.lower = std::min(span.lower, *form->band->lower / spanMargin);
+        if (form->band->upper)
+            span.upper = std::max(span.upper, *form->band->upper * spanMargin);
+    }
+    if (!std::isnormal(span.lower) || !std::isnormal(span.upper))
+        return std::nullopt;
+    return span;
+}
+
+std::vector<CurvePoint> swrCurve(const NetworkDetails& d, Form form, CurveParts parts,
+                                 const FrequencySpan& span)
+{
+    const std::optional<PartRatios> ratios = ratiosOf(d, form, parts);
+    if (!ratios || !(d.f > 0))
+        return {};
+    const Response response{form, d.q, *ratios};
+    CurveBuilder curve(response, d.f);
+    // The even points fall on both sides of the design frequency, which is one of them.
+    const double low = std::log(span.lower / d.f);
+    const double high = std::log(span.upper / d.f);
+    const int below = std::clamp(static_cast<int>(std::lround(evenPoints * -low / (high - low))), 1,
+                                 evenPoints - 1);
+    const auto logXAt = [&](int i) {
+        return i <= below ? low * (below - i) / below : high * (i - below) / (evenPoints - below);
+    };
+    double previous = low;
+    double previousSwr = response(low);
+    curve.add(previous, previousSwr);
+    for (int i = 1; i <= evenPoints; ++i) {
+        const double logX = logXAt(i);
+        const double swr = response(logX);
+        curve.extend(previous, previousSwr, logX, swr);
+        previous = logX;
+        previousSwr = swr;
+    }
+    return curve.take();
+}
+
+std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, CurveParts parts,
+                                           std::span<const CurvePoint> points)
+{
+    const std::optional<PartRatios> ratios = ratiosOf(d, form, parts);
+    if (points.empty() || !ratios)
+        return std::nullopt;
+    const auto lowest =
+        std::min_element(points.begin(), points.end(),
+                         [](const CurvePoint& a, const CurvePoint& b) { return a.swr < b.swr; });
+    CurveSummary summary{*lowest, std::nullopt};
+    if (lowest->swr > bandSwrLimit)
+        return summary;
+    const Response response{form, d.q, *ratios};
+    const auto logX = [&](const CurvePoint& p) { return std::log(p.megahertz / d.f); };
+    const auto outside = [](const CurvePoint& p) { return p.swr > bandSwrLimit; };
+    FrequencyBand band;
+    const auto before = std::find_if(std::make_reverse_iterator(lowest), points.rend(), outside);
+    if (before != points.rend())
+        band.lower = d.f * std::exp(crossing(response, logX(*before.base()), logX(*before)));
+    const auto after = std::find_if(lowest, points.end(), outside);
+    if (after != points.end())
+        band.upper = d.f * std::exp(crossing(response, logX(*std::prev(after)), logX(*after)));
+    summary.band = band;
+    return summary;
+}
+
+std::span<const AmateurBand> bandsWithin(const FrequencySpan& span)
+{
+    const auto first = std::find_if(amateurBands.begin(), amateurBands.end(),
+                                    [&](const AmateurBand& b) { return b.upper >= span.lower; });
+    const auto last = std::find_if(first, amateurBands.end(),
+                                   [&](const AmateurBand& b) { return b.lower > span.upper; });
+    return {first, last};
+}
+
+}  // namespace tonvella

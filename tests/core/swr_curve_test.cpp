@@ -1,0 +1,230 @@
+#include "core/swr_curve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/circuit_swr.h"
+
+namespace tonvella {
+namespace {
+
+struct Design {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    friend void PrintTo(const Design& d, std::ostream* os) { *os << d.name; }
+};
+
+const Design designs[] = {
+    {"TwentyMetresDown", "14.2", "50", "200"},
+    {"TwentyMetresUp", "14", "200", "50"},
+    {"LongWaveHighQ", "0.1357", "50", "5000"},
+    {"TwoMetresLowQ", "144", "50", "52"},
+};
+
+struct Parts {
+    Form form;
+    CurveParts parts;
+};
+constexpr Parts everyCurve[] = {
+    {Form::LowPass, CurveParts::Exact}, {Form::LowPass, CurveParts::E12},
+    {Form::LowPass, CurveParts::E24},   {Form::HighPass, CurveParts::Exact},
+    {Form::HighPass, CurveParts::E12},  {Form::HighPass, CurveParts::E24},
+};
+
+// The values a curve's network is built from, as the tooltips state them.
+std::pair<double, double> partsOf(const NetworkDetails& d, Parts p)
+{
+    const FormDetails& form = p.form == Form::LowPass ? d.lowPass : d.highPass;
+    switch (p.parts) {
+        case CurveParts::E12:
+            return {form.e12->series, form.e12->shunt};
+        case CurveParts::E24:
+            return {form.e24->series, form.e24->shunt};
+        case CurveParts::Exact:
+            break;
+    }
+    return {form.series.value, form.shunt.value};
+}
+
+class CurveTest : public testing::TestWithParam<Design> {
+protected:
+    void SetUp() override
+    {
+        const Design& d = GetParam();
+        details = networkDetails(d.f, d.rl, d.rs);
+        ASSERT_TRUE(details);
+        const std::optional<FrequencySpan> s = plotSpan(*details);
+        ASSERT_TRUE(s);
+        span = *s;
+        rl = std::stod(d.rl);
+        rs = std::stod(d.rs);
+    }
+
+    double swrOf(Parts p, double f) const
+    {
+        const auto [series, shunt] = partsOf(*details, p);
+        return static_cast<double>(circuitSwr(p.form, series, shunt, rs, rl, f));
+    }
+
+    std::optional<NetworkDetails> details;
+    FrequencySpan span{};
+    double rl = 0;
+    double rs = 0;
+};
+
+// Every point is the built circuit's SWR at its frequency, or, above the plot's top, held there.
+TEST_P(CurveTest, PointsAreTheCircuitsSwr)
+{
+    for (const Parts& p : everyCurve) {
+        SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(p.form) << ", parts "
+                                        << static_cast<int>(p.parts));
+        const std::vector<CurvePoint> curve = swrCurve(*details, p.form, p.parts, span);
+        ASSERT_GE(curve.size(), 400U);
+        for (const CurvePoint& point : curve) {
+            const double expected = swrOf(p, point.megahertz);
+            if (expected > 10) {
+                EXPECT_EQ(point.swr, 10) << point.megahertz;
+            } else {
+                EXPECT_NEAR(point.swr, expected, 1e-9 * expected) << point.megahertz;
+            }
+        }
+    }
+}
+
+// From one end of the span to the other, in order, close enough that a line through the points
+// shows no corner: no step wider than half a percent of the axis, none taller than one percent of
+// the plot's SWR range, 1 to 5.
+TEST_P(CurveTest, PointsCoverTheSpanWithoutCorners)
+{
+    const double axis = std::log(span.upper / span.lower);
+    for (const Parts& p : everyCurve) {
+        const std::vector<CurvePoint> curve = swrCurve(*details, p.form, p.parts, span);
+        ASSERT_FALSE(curve.empty());
+        EXPECT_NEAR(curve.front().megahertz, span.lower, 1e-12 * span.lower);
+        EXPECT_NEAR(curve.back().megahertz, span.upper, 1e-12 * span.upper);
+        for (std::size_t i = 1; i < curve.size(); ++i) {
+            ASSERT_GT(curve[i].megahertz, curve[i - 1].megahertz);
+            EXPECT_LE(std::log(curve[i].megahertz / curve[i - 1].megahertz), axis / 200);
+            const double step =
+                std::abs(std::min(curve[i].swr, 5.0) - std::min(curve[i - 1].swr, 5.0));
+            // A step may stay taller only where the curve turns over within a millionth of the
+            // axis, too narrow to draw at all.
+            if (step > 0.04) {
+                EXPECT_LT(std::log(curve[i].megahertz / curve[i - 1].megahertz), axis * 1e-6)
+                    << curve[i].megahertz;
+            }
+        }
+    }
+}
+
+// The exact design's curve touches 1 at the design frequency, itself a point.
+TEST_P(CurveTest, ExactCurvesReachAPerfectMatchAtTheDesignFrequency)
+{
+    for (Form form : {Form::LowPass, Form::HighPass}) {
+        const std::vector<CurvePoint> curve = swrCurve(*details, form, CurveParts::Exact, span);
+        const auto at = std::find_if(curve.begin(), curve.end(), [&](const CurvePoint& p) {
+            return std::abs(p.megahertz - details->f) <= 1e-12 * details->f;
+        });
+        ASSERT_NE(at, curve.end());
+        EXPECT_NEAR(at->swr, 1, 1e-9);
+    }
+}
+
+// Wide enough for both forms' SWR <= 2 bands and a margin, and never narrower than f/3 to 3f.
+TEST_P(CurveTest, SpanHoldsBothBandsWithAMargin)
+{
+    EXPECT_LE(span.lower, details->f / 3 * (1 + 1e-15));
+    EXPECT_GE(span.upper, details->f * 3 * (1 - 1e-15));
+    for (const FormDetails* form : {&details->lowPass, &details->highPass}) {
+        ASSERT_TRUE(form->band);
+        if (form->band->lower) {
+            EXPECT_LT(span.lower, *form->band->lower / 1.2);
+        }
+        if (form->band->upper) {
+            EXPECT_GT(span.upper, *form->band->upper * 1.2);
+        }
+    }
+}
+
+// The summary's band edges are where the built circuit crosses SWR 2, a millionth inside and
+// outside; its lowest SWR is no higher than the circuit's at any point of the curve.
+TEST_P(CurveTest, SummaryStatesTheLowestSwrAndTheBand)
+{
+    for (const Parts& p : everyCurve) {
+        SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(p.form) << ", parts "
+                                        << static_cast<int>(p.parts));
+        const std::vector<CurvePoint> curve = swrCurve(*details, p.form, p.parts, span);
+        const std::optional<CurveSummary> s = summarizeCurve(*details, p.form, p.parts, curve);
+        ASSERT_TRUE(s);
+        for (const CurvePoint& point : curve)
+            EXPECT_LE(s->lowest.swr, swrOf(p, point.megahertz) * (1 + 1e-9));
+        EXPECT_NEAR(s->lowest.swr, swrOf(p, s->lowest.megahertz), 1e-9 * s->lowest.swr);
+        if (s->lowest.swr > 2) {
+            EXPECT_FALSE(s->band);
+            continue;
+        }
+        ASSERT_TRUE(s->band);
+        constexpr double step = 1e-6;
+        if (s->band->lower) {
+            EXPECT_LE(swrOf(p, *s->band->lower * (1 + step)), 2);
+            EXPECT_GT(swrOf(p, *s->band->lower * (1 - step)), 2);
+        }
+        if (s->band->upper) {
+            EXPECT_LE(swrOf(p, *s->band->upper * (1 - step)), 2);
+            EXPECT_GT(swrOf(p, *s->band->upper * (1 + step)), 2);
+        }
+    }
+}
+
+std::string caseName(const testing::TestParamInfo<Design>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, CurveTest, testing::ValuesIn(designs), caseName);
+
+TEST(PlotSpan, TwentyMetresFrom200To50Ohm)
+{
+    // Q = √3: the low-pass form keeps SWR <= 2 from about 0.73 f to 1.37 f, the high-pass one
+    // from 0.73 f up; both within f/3 to 3f.
+    const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
+    ASSERT_TRUE(d);
+    const std::optional<FrequencySpan> span = plotSpan(*d);
+    ASSERT_TRUE(span);
+    EXPECT_NEAR(span->lower, 14.2 / 3, 1e-12);
+    EXPECT_NEAR(span->upper, 14.2 * 3, 1e-12);
+}
+
+TEST(PlotSpan, NoneForANegativeFrequency)
+{
+    const std::optional<NetworkDetails> d = networkDetails("-14.2", "50", "200");
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(plotSpan(*d));
+    EXPECT_TRUE(swrCurve(*d, Form::LowPass, CurveParts::Exact, {1, 100}).empty());
+}
+
+TEST(BandsWithin, TheBandsAtLeastPartlyInside)
+{
+    const auto names = [](FrequencySpan span) {
+        std::vector<std::string> result;
+        for (const AmateurBand& b : bandsWithin(span))
+            result.emplace_back(b.name);
+        return result;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names({14.2 / 3, 14.2 * 3}),
+              (Names{"60 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
+    EXPECT_EQ(names({1.9, 3.6}), (Names{"160 m", "80 m"}));
+    EXPECT_EQ(names({2.5, 3.4}), Names{});
+    EXPECT_EQ(names({100, 1000}), (Names{"2 m", "70 cm"}));
+    EXPECT_EQ(names({0.01, 0.136}), Names{"2200 m"});
+}
+
+}  // namespace
+}  // namespace tonvella

@@ -1,0 +1,365 @@
+// The frequency-response window, opened from the main window as a user opens it and followed
+// through its commands; what it draws measured from its pixels, in a light and a dark theme.
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QImage>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMenu>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QStackedLayout>
+#include <QStyle>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "tests/circuit_swr.h"
+#include "tests/ui/form_fixture.h"
+
+namespace tonvella {
+namespace {
+
+const QString menuItem = QStringLiteral("Mostra la risposta in frequenza");
+
+class ResponsePlotTest : public FormFixture {
+protected:
+    void design(const char* f, const char* rl, const char* rs)
+    {
+        type("Text1", QString::fromLatin1(f));
+        type("Text2", QString::fromLatin1(rl));
+        type("Text3", QString::fromLatin1(rs));
+        click("Command1");
+    }
+
+    // Ctrl+R from wherever the focus is in the main window.
+    void pressShortcut()
+    {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                 : static_cast<QWidget*>(&form);
+        QTest::keyClick(target, Qt::Key_R, Qt::ControlModifier);
+    }
+
+    QWidget* plot() const { return form.findChild<QWidget*>(QStringLiteral("ResponsePlot")); }
+    QChartView* view() const
+    {
+        return form.findChild<QChartView*>(QStringLiteral("ResponseChart"));
+    }
+
+    QLineSeries* series(const char* name) const
+    {
+        for (QAbstractSeries* s : view()->chart()->series())
+            if (s->objectName() == QLatin1String(name))
+                return qobject_cast<QLineSeries*>(s);
+        return nullptr;
+    }
+
+    QLogValueAxis* frequencyAxis() const
+    {
+        return qobject_cast<QLogValueAxis*>(view()->chart()->axes(Qt::Horizontal).constFirst());
+    }
+
+    // The one line the window shows instead of a plot, or nothing while it shows the plot.
+    QString emptyText() const
+    {
+        auto* pages = qobject_cast<QStackedLayout*>(plot()->layout());
+        if (pages->currentWidget() == view())
+            return {};
+        return qobject_cast<QLabel*>(pages->currentWidget())->text();
+    }
+};
+
+TEST_F(ResponsePlotTest, OfferedOnlyWithADesign)
+{
+    pressShortcut();
+    EXPECT_EQ(plot(), nullptr);
+    design("14.2", "50", "50");
+    pressShortcut();
+    EXPECT_EQ(plot(), nullptr);
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    EXPECT_TRUE(plot()->isVisible());
+    EXPECT_EQ(plot()->windowTitle(), QString::fromUtf8("Risposta in frequenza — Tonvella"));
+    // The main window names the shortcut for a screen reader; its menus name it beside the item.
+    EXPECT_TRUE(form.accessibleDescription().contains(QStringLiteral("Ctrl+R")))
+        << form.accessibleDescription().toStdString();
+    EXPECT_TRUE(form.accessibleDescription().contains(menuItem.toLower()));
+}
+
+// Opened a second time it is the same window; each "Calcola" redraws it, a rejected one leaves it
+// as it is, no network and "Azzera" empty it with a line saying why; it closes with the main
+// window.
+TEST_F(ResponsePlotTest, FollowsTheMainWindowsCommands)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    pressShortcut();
+    EXPECT_EQ(form.findChildren<QChartView*>().size(), 1);
+    EXPECT_TRUE(emptyText().isEmpty());
+    EXPECT_NEAR(frequencyAxis()->min(), 14.2 / 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->max(), 14.2 * 3, 1e-9);
+    const qsizetype firstCount = series("lowPass")->count();
+    EXPECT_GE(firstCount, 400);
+
+    design("28", "200", "50");
+    EXPECT_NEAR(frequencyAxis()->min(), 28.0 / 3, 1e-9);
+    EXPECT_NEAR(series("highPass")->at(0).x(), 28.0 / 3, 1e-9);
+
+    messages.clear();
+    type("Text1", "");
+    click("Command1");
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(emptyText().isEmpty());
+    EXPECT_NEAR(frequencyAxis()->min(), 28.0 / 3, 1e-9);
+
+    design("14.2", "50", "50");
+    EXPECT_TRUE(emptyText().contains(QStringLiteral("Rs uguale a RL")))
+        << emptyText().toStdString();
+    EXPECT_EQ(plot()->accessibleDescription(), emptyText());
+
+    design("7.1", "50", "600");
+    EXPECT_TRUE(emptyText().isEmpty());
+    EXPECT_NEAR(series("designFrequency")->at(0).x(), 7.1, 1e-12);
+
+    click("Command2");
+    EXPECT_TRUE(emptyText().contains(QStringLiteral("azzerati"))) << emptyText().toStdString();
+    EXPECT_EQ(form.findChildren<QChartView*>().size(), 1);
+
+    form.close();
+    EXPECT_FALSE(plot()->isVisible());
+}
+
+// Each curve's points are the test's own circuit's SWR at their frequencies, up to the plot's top.
+TEST_F(ResponsePlotTest, CurvesAreTheCircuitsResponse)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    // The parts as the result boxes and tooltips give them: 0,97065 µH and 97,065 pF, 1,2942 µH
+    // and 129,42 pF; E12 and E24 pairs of the low-pass form 1 µH and 100 pF.
+    struct Row {
+        const char* name;
+        Form form;
+        double series;
+        double shunt;
+    };
+    const double lowL = 50 * std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
+    const double lowC = 1e6 * std::sqrt(3.0) / (200 * 2 * 3.141592654 * 14.2);
+    const double highC1 = 1e6 / (50 * std::sqrt(3.0) * 2 * 3.141592654 * 14.2);
+    const double highL1 = 200 / std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
+    for (const Row& row :
+         {Row{"lowPass", Form::LowPass, lowL, lowC}, Row{"lowPassE24", Form::LowPass, 1.0, 100},
+          Row{"highPass", Form::HighPass, highC1, highL1}}) {
+        SCOPED_TRACE(row.name);
+        const QLineSeries* s = series(row.name);
+        ASSERT_NE(s, nullptr);
+        for (const QPointF& p : s->points()) {
+            const double expected =
+                static_cast<double>(circuitSwr(row.form, row.series, row.shunt, 200, 50, p.x()));
+            if (expected <= 5) {
+                EXPECT_NEAR(p.y(), expected, 1e-6 * expected) << p.x();
+            } else {
+                EXPECT_GT(p.y(), 5) << p.x();
+            }
+        }
+    }
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines (WCAG 2) define them.
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c)
+{
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+QPalette darkPalette()
+{
+    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), light(Qt::white);
+    QPalette p;
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, light);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Text, light);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, light);
+    return p;
+}
+
+QPalette lightPalette()
+{
+    return QApplication::style()->standardPalette();
+}
+
+struct Theme {
+    const char* name;
+    QPalette (*palette)();
+    friend void PrintTo(const Theme& t, std::ostream* os) { *os << t.name; }
+};
+
+class ThemedPalette {
+public:
+    explicit ThemedPalette(const QPalette& palette) : saved_(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~ThemedPalette() { QApplication::setPalette(saved_); }
+    ThemedPalette(const ThemedPalette&) = delete;
+    ThemedPalette& operator=(const ThemedPalette&) = delete;
+    ThemedPalette(ThemedPalette&&) = delete;
+    ThemedPalette& operator=(ThemedPalette&&) = delete;
+
+private:
+    QPalette saved_;
+};
+
+class PlotPixelsTest : public ResponsePlotTest, public testing::WithParamInterface<Theme> {
+protected:
+    ThemedPalette theme{GetParam().palette()};
+};
+
+// At points of each exact curve where the SWR is between 1,2 and 4,8, and along the SWR 2 line,
+// the pixels there show the line's colour, at least 3:1 against the plot's background.
+TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
+    QChart* chart = view()->chart();
+    const QImage image = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = image.width() / static_cast<qreal>(view()->width());
+    const QRectF area = chart->plotArea();
+    const QRgb background = image.pixel(static_cast<int>(area.left() * scale) + 3,
+                                        static_cast<int>(area.bottom() * scale) - 3);
+
+    // Within three pixels of a plot point, the pixel nearest the line's colour.
+    const auto nearest = [&](const QPointF& value, QAbstractSeries* s, QRgb colour) {
+        const QPointF at = view()->mapFromScene(chart->mapToPosition(value, s)) * scale;
+        QRgb best = background;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QRgb c =
+                    image.pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
+                if (distance(c, colour) < distance(best, colour))
+                    best = c;
+            }
+        return best;
+    };
+
+    for (const char* name : {"lowPass", "highPass", "swrLimit"}) {
+        SCOPED_TRACE(name);
+        QLineSeries* s = series(name);
+        ASSERT_NE(s, nullptr);
+        const QRgb colour = s->pen().color().rgb();
+        EXPECT_GE(contrast(colour, background), 3.0);
+        QList<QPointF> samples;
+        if (s == series("swrLimit")) {
+            for (double f : {6.0, 9.0, 13.0, 20.0, 35.0})
+                samples << QPointF(f, 2);
+        } else {
+            for (const QPointF& p : s->points())
+                if (p.y() > 1.2 && p.y() < 4.8)
+                    samples << p;
+        }
+        ASSERT_GE(samples.size(), 5);
+        const qsizetype step = samples.size() / 5;
+        for (qsizetype i = 0; i < samples.size(); i += step) {
+            const QRgb seen = nearest(samples[i], s, colour);
+            EXPECT_LE(distance(seen, colour), 60)
+                << samples[i].x() << " MHz, SWR " << samples[i].y();
+            EXPECT_GE(contrast(seen, background), 3.0) << samples[i].x() << " MHz";
+        }
+    }
+    // Where the plot is empty, nothing of a curve's colour: the top left corner, SWR 5 at f/3 is
+    // far above every curve there.
+    const QRgb corner = nearest(QPointF(14.2 / 2.8, 4.9), series("lowPass"),
+                                series("highPass")->pen().color().rgb());
+    EXPECT_GT(distance(corner, series("highPass")->pen().color().rgb()), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, PlotPixelsTest,
+                         testing::Values(Theme{"Light", lightPalette}, Theme{"Dark", darkPalette}),
+                         [](const testing::TestParamInfo<Theme>& theme) {
+                             return std::string(theme.param.name);
+                         });
+
+// The words for a screen reader: each curve's lowest SWR and its band with SWR <= 2, the band's
+// edges where the test's own circuit crosses 2.
+TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    const QString words = view()->accessibleDescription();
+    const QRegularExpression lowPass(
+        QString::fromUtf8("Passa-basso: ROS minimo ([0-9.]+) a ([0-9.]+) MHz; ROS ≤ 2 da ([0-9.]+) "
+                          "a ([0-9.]+) MHz\\."));
+    const QRegularExpressionMatch m = lowPass.match(words);
+    ASSERT_TRUE(m.hasMatch()) << words.toStdString();
+    EXPECT_EQ(m.captured(1), QStringLiteral("1.00"));
+    EXPECT_EQ(m.captured(2), QStringLiteral("14.2"));
+    const double lowL = 50 * std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
+    const double lowC = 1e6 * std::sqrt(3.0) / (200 * 2 * 3.141592654 * 14.2);
+    const auto swr = [&](double f) {
+        return static_cast<double>(circuitSwr(Form::LowPass, lowL, lowC, 200, 50, f));
+    };
+    // Four significant digits: the stated edge lies within half a unit of the last.
+    const double lower = m.captured(3).toDouble();
+    const double upper = m.captured(4).toDouble();
+    EXPECT_GT(swr(lower - 0.01), 2);
+    EXPECT_LT(swr(lower + 0.01), 2);
+    EXPECT_LT(swr(upper - 0.01), 2);
+    EXPECT_GT(swr(upper + 0.01), 2);
+    for (const char* named : {"Passa-alto:", "Passa-basso E12 (1 µH, 100 pF)",
+                              "Passa-alto E24 (130 pF, 1.3 µH)", "20 m", "40 m"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(named)))
+            << named << " in " << words.toStdString();
+}
+
+// Right-click on the plot: "Copia l'immagine" puts the plot as drawn on the clipboard.
+TEST_F(ResponsePlotTest, RightClickCopiesThePlotAsAnImage)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(plot()->windowHandle(), Qt::RightButton, {},
+                      view()->mapTo(plot(), view()->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().constFirst()->text(), QStringLiteral("Copia l'immagine"));
+    menu->actions().constFirst()->trigger();
+    menu->close();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), view()->size() * view()->devicePixelRatio());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace tonvella

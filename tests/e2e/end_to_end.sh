@@ -170,18 +170,16 @@ hz=$(getconf CLK_TCK)
 # What the entry holds, copied back through the clipboard; never waiting on an owner for good.
 held_characters() { timeout 10 xclip -selection clipboard -o 2>/dev/null | wc -c; }
 memory_given_back() { [ $(($(resident_kb) - before_kb)) -le $((memory_kept_mb_at_most * 1024)) ]; }
+holds_first_part() { [ "$(held_characters)" -eq 4096 ]; }
 for round in 1 2; do
-    # xclip serves the paste in the foreground, in the background of this run, until the
-    # program's copy takes the clipboard from it; it must not hold this run's output.
-    head -c 10000000 /dev/zero | tr '\0' 5 | xclip -quiet -selection clipboard >/dev/null 2>&1 &
-    server=$!
+    # xclip returns once it owns the clipboard, and stays in the background serving it until the
+    # program's copy takes it; it must not hold this run's output.
+    head -c 10000000 /dev/zero | tr '\0' 5 | xclip -selection clipboard >/dev/null 2>&1
     click_at 448 67
-    # The program takes its keys in order, so its copy follows the whole paste: once xclip has
-    # lost the clipboard to it, the entry's text is there to read back.
+    # The program takes its keys in order, so its copy follows the whole paste; until then the
+    # clipboard still gives the 10 MB, or nothing while it changes hands.
     xdotool key ctrl+a ctrl+v ctrl+a ctrl+c
-    server_gone() { ! kill -0 "$server" 2>/dev/null; }
-    wait_until server_gone || fail "the program did not take the clipboard after the paste"
-    wait "$server" 2>/dev/null || true
+    wait_until holds_first_part || true
     check "the entry holds $(held_characters) characters of the paste, not the first 4096" \
         test "$(held_characters)" -eq 4096
     ticks=$(cpu_ticks)

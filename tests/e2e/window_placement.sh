@@ -28,7 +28,9 @@ source "$(dirname "$0")/x_desktop.sh"
 # window manager has framed it; fails while there is no such frame.
 current_frame() {
     local window extents x y w h l r t b
-    window=$(xdotool search --onlyvisible --name '^Tonvella$' 2>/dev/null | head -n 1) || return 1
+    # The first match, taken without a pipe whose reader may close it while xdotool still writes.
+    window=$(xdotool search --onlyvisible --name '^Tonvella$' 2>/dev/null) || return 1
+    window=${window%%$'\n'*}
     [ -n "$window" ] || return 1
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$') || return 1
     IFS=', ' read -r l r t b <<<"$extents"

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "resources/drawing.h"
+#include "tests/qt_test_main.h"
 
 // Test names and failures show a file name as text.
 void PrintTo(const QString& text, std::ostream* os)
@@ -480,11 +481,5 @@ TEST(Schematics, KeepTheirNaturalSizes)
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return tonvella::runQtTests<QGuiApplication>(argc, argv);
 }

@@ -11,7 +11,7 @@ namespace tonvella {
 // One part of the exact design: its value (µH or pF, with the sign the result box shows) and its
 // reactance at the design frequency (ohms).
 struct PartDetails {
-    double value;
+    double value = 0;
     std::optional<double> reactance;
 };
 
@@ -32,9 +32,9 @@ struct FormDetails {
 // What the window tells about a computed network beyond its four values. Whatever cannot be
 // computed correctly is absent rather than wrong.
 struct NetworkDetails {
-    double f;  // MHz, as read
-    double q;  // √(Rhi/Rlo − 1)
-    DiagramPair diagram;
+    double f = 0;  // MHz, as read
+    double q = 0;  // √(Rhi/Rlo − 1)
+    DiagramPair diagram = DiagramPair::GeneratorSide;
     FormDetails lowPass;
     FormDetails highPass;
 };

@@ -70,17 +70,29 @@ public:
         points_.push_back({f_ * std::exp(logX), std::min(swr, 2 * plotSwrTop)});
     }
 
-    // The points after (a, swrA) up to and including (b, swrB).
-    void extend(double a, double swrA, double b, double swrB, int depth = deepestSplit)
+    // The points after (a, swrA) up to and including (b, swrB): the step between them is halved,
+    // and so are its halves in turn, while it is too tall to show as a straight line.
+    void extend(double a, double swrA, double b, double swrB)
     {
-        if (depth > 0 && std::abs(shown(swrA) - shown(swrB)) > visibleStep) {
-            const double middle = a + (b - a) / 2;
-            const double swrMiddle = response_(middle);
-            extend(a, swrA, middle, swrMiddle, depth - 1);
-            extend(middle, swrMiddle, b, swrB, depth - 1);
-            return;
+        struct End {
+            double logX;
+            double swr;
+            int splits;  // halvings left
+        };
+        std::vector<End> ends{{b, swrB, deepestSplit}};  // the next step's end last
+        while (!ends.empty()) {
+            const End end = ends.back();
+            if (end.splits > 0 && std::abs(shown(swrA) - shown(end.swr)) > visibleStep) {
+                const double middle = a + (end.logX - a) / 2;
+                ends.back().splits = end.splits - 1;
+                ends.push_back({middle, response_(middle), end.splits - 1});
+                continue;
+            }
+            add(end.logX, end.swr);
+            a = end.logX;
+            swrA = end.swr;
+            ends.pop_back();
         }
-        add(b, swrB);
     }
 
     std::vector<CurvePoint> take() { return std::move(points_); }
@@ -152,13 +164,13 @@ std::vector<CurvePoint> swrCurve(const NetworkDetails& d, Form form, CurveParts 
 }
 
 std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, CurveParts parts,
-                                           std::span<const CurvePoint> points)
+                                           std::span<const CurvePoint> curve)
 {
     const std::optional<PartRatios> ratios = ratiosOf(d, form, parts);
-    if (points.empty() || !ratios)
+    if (curve.empty() || !ratios)
         return std::nullopt;
     const auto lowest =
-        std::min_element(points.begin(), points.end(),
+        std::min_element(curve.begin(), curve.end(),
                          [](const CurvePoint& a, const CurvePoint& b) { return a.swr < b.swr; });
     CurveSummary summary{*lowest, std::nullopt};
     if (lowest->swr > bandSwrLimit)
@@ -167,11 +179,11 @@ std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, C
     const auto logX = [&](const CurvePoint& p) { return std::log(p.megahertz / d.f); };
     const auto outside = [](const CurvePoint& p) { return p.swr > bandSwrLimit; };
     FrequencyBand band;
-    const auto before = std::find_if(std::make_reverse_iterator(lowest), points.rend(), outside);
-    if (before != points.rend())
+    const auto before = std::find_if(std::make_reverse_iterator(lowest), curve.rend(), outside);
+    if (before != curve.rend())
         band.lower = d.f * std::exp(crossing(response, logX(*before.base()), logX(*before)));
-    const auto after = std::find_if(lowest, points.end(), outside);
-    if (after != points.end())
+    const auto after = std::find_if(lowest, curve.end(), outside);
+    if (after != curve.end())
         band.upper = d.f * std::exp(crossing(response, logX(*std::prev(after)), logX(*after)));
     summary.band = band;
     return summary;
@@ -179,10 +191,11 @@ std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, C
 
 std::span<const AmateurBand> bandsWithin(const FrequencySpan& span)
 {
-    const auto first = std::find_if(amateurBands.begin(), amateurBands.end(),
-                                    [&](const AmateurBand& b) { return b.upper >= span.lower; });
-    const auto last = std::find_if(first, amateurBands.end(),
-                                   [&](const AmateurBand& b) { return b.lower > span.upper; });
+    const auto* const first =
+        std::find_if(amateurBands.begin(), amateurBands.end(),
+                     [&](const AmateurBand& b) { return b.upper >= span.lower; });
+    const auto* const last = std::find_if(
+        first, amateurBands.end(), [&](const AmateurBand& b) { return b.lower > span.upper; });
     return {first, last};
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/calculate.h"
+#include "core/swr_curve.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
@@ -173,14 +174,14 @@ void Form1::showDetails()
 {
     for (std::size_t i = 0; i < results_.size(); ++i)
         results_[i]->setToolTip(resultToolTip(details_, static_cast<int>(i), QLocale()));
-    showResponse_->setEnabled(details_.has_value());
+    showResponse_->setEnabled(details_ && plotSpan(*details_));
 }
 
 // The one frequency-response window, made when first asked for; it then follows every
 // calculation.
 void Form1::showResponse()
 {
-    if (!details_)
+    if (!showResponse_->isEnabled())
         return;
     if (plot_ == nullptr) {
         QString error;

@@ -309,7 +309,7 @@ void SwrPlot::applyColours()
 QString SwrPlot::curveName(const NetworkDetails& details, const CurveRow& row) const
 {
     const bool lowPass = row.form == Form::LowPass;
-    const QString form = text(lowPass ? plotTexts::lowPass : plotTexts::highPass);
+    QString form = text(lowPass ? plotTexts::lowPass : plotTexts::highPass);
     if (row.parts == CurveParts::Exact)
         return form;
     const FormDetails& f = lowPass ? details.lowPass : details.highPass;

@@ -79,6 +79,10 @@ TEST_F(ResponsePlotTest, OfferedOnlyWithADesign)
     design("14.2", "50", "50");
     pressShortcut();
     EXPECT_EQ(plot(), nullptr);
+    // A negative frequency is designed, but has no place on a logarithmic axis.
+    design("-14.2", "50", "200");
+    pressShortcut();
+    EXPECT_EQ(plot(), nullptr);
     design("14.2", "50", "200");
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
@@ -88,6 +92,26 @@ TEST_F(ResponsePlotTest, OfferedOnlyWithADesign)
     EXPECT_TRUE(form.accessibleDescription().contains(QStringLiteral("Ctrl+R")))
         << form.accessibleDescription().toStdString();
     EXPECT_TRUE(form.accessibleDescription().contains(menuItem.toLower()));
+}
+
+// A result box's menu names the window and its shortcut, and opens it.
+TEST_F(ResponsePlotTest, OpensFromAResultBoxsMenu)
+{
+    design("14.2", "50", "200");
+    QWidget* box = control("Label11");
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
+                      box->mapTo(&form, box->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* item = menu->actions().constLast();
+    EXPECT_EQ(item->text(), menuItem);
+    EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    menu->close();
+    ASSERT_NE(plot(), nullptr);
+    EXPECT_TRUE(plot()->isVisible());
+    EXPECT_GT(series("lowPass")->count(), 0);
 }
 
 // Opened a second time it is the same window; each "Calcola" redraws it, a rejected one leaves it
@@ -125,6 +149,12 @@ TEST_F(ResponsePlotTest, FollowsTheMainWindowsCommands)
     design("7.1", "50", "600");
     EXPECT_TRUE(emptyText().isEmpty());
     EXPECT_NEAR(series("designFrequency")->at(0).x(), 7.1, 1e-12);
+
+    design("-7.1", "50", "600");
+    EXPECT_TRUE(emptyText().contains(QStringLiteral("scala logaritmica")))
+        << emptyText().toStdString();
+    design("7.1", "50", "600");
+    EXPECT_TRUE(emptyText().isEmpty());
 
     click("Command2");
     EXPECT_TRUE(emptyText().contains(QStringLiteral("azzerati"))) << emptyText().toStdString();

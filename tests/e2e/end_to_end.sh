@@ -5,7 +5,7 @@
 set -euo pipefail
 program=$1 desktop_entry=$2
 
-for tool in Xvfb openbox xdotool wmctrl xprop import convert xclip dbus-run-session; do
+for tool in Xvfb xdpyinfo openbox xdotool wmctrl xprop import convert xclip dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
 # Debian's Python, the one with pyatspi, whatever else PATH offers by that name.

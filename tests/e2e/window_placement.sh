@@ -5,7 +5,7 @@
 set -euo pipefail
 program=$1
 
-for tool in Xvfb openbox xdotool wmctrl xwininfo xprop dbus-run-session; do
+for tool in Xvfb xdpyinfo openbox xdotool wmctrl xwininfo xprop dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
 # A session bus of the run's own, ended with it, so that the program launches none that outlives it.

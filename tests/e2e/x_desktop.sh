@@ -42,14 +42,33 @@ checks_done() {
 
 window_manager_answers() { wmctrl -m >/dev/null 2>&1; }
 
+# Whether the X server of $DISPLAY answers, while its process ($1) still runs.
+server_answers() { kill -0 "$1" 2>/dev/null && xdpyinfo >/dev/null 2>&1; }
+server_ended() { ! kill -0 "$1" 2>/dev/null; }
+display_written_or_ended() { [ -s "$work/display" ] || server_ended "$1"; }
+answers_or_ended() { server_answers "$1" || server_ended "$1"; }
+
 # Starts Xvfb with a screen of the given size (WIDTHxHEIGHT), then openbox on it, and exports
-# DISPLAY. Xvfb writes the display number it took.
+# DISPLAY. Xvfb writes the display number it took. Two servers starting at once may both pick the
+# same free number, and the one that finds it taken after all ends: then another is started.
 start_desktop() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    wait_until test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(cat "$work/display")"
+    local attempt server=""
+    for attempt in 1 2 3 4 5; do
+        rm -f "$work/display"
+        Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        server=$!
+        pids+=("$server")
+        wait_until display_written_or_ended "$server" || true
+        if [ -s "$work/display" ]; then
+            export DISPLAY=":$(cat "$work/display")"
+            wait_until answers_or_ended "$server" || true
+            server_answers "$server" && break
+        fi
+        echo "Xvfb (attempt $attempt) ended or did not answer: $(cat "$work/xvfb.log")" >&2
+        kill "$server" 2>/dev/null || true
+        server=""
+    done
+    [ -n "$server" ] || fail "Xvfb did not start"
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
     wait_until window_manager_answers \

@@ -1,5 +1,6 @@
 // The result boxes' tooltips as text, from the core's details of a design.
 #include "ui/result_details.h"
+#include "tests/ui/tooltip_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,8 @@ TEST_P(ToolTip, SaysTheFourThings)
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ToolTip,
     testing::Values(
-        TipCase{
-            "LowPassSeriesAt14MHz", "14.2", "50", "200", 0, &italian,
-            "Induttanza in serie del passa-basso: L = 970,65 nH\n"
-            "Reattanza a 14,2 MHz: X = +86,603 Ω\n"
-            "Q della rete: 1,7321\n"
-            "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-            "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-            "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz"},
+        TipCase{"LowPassSeriesAt14MHz", "14.2", "50", "200", 0, &italian,
+                tooltips::lowPassSeriesAt14MHz},
         TipCase{
             "LowPassShuntAt14MHz", "14.2", "50", "200", 1, &italian,
             "Capacità in parallelo del passa-basso: C = 97,065 pF\n"
@@ -115,13 +110,7 @@ TEST(ResultDetailsText, HoldsTheFourBoxesInOrder)
     ASSERT_TRUE(text.endsWith('\n'));
     const QStringList blocks = text.chopped(1).split("\n\n");
     ASSERT_EQ(blocks.size(), 4);
-    EXPECT_EQ(blocks[0],
-              "Induttanza in serie del passa-basso: L = 970,65 nH\n"
-              "Reattanza a 14,2 MHz: X = +86,603 Ω\n"
-              "Q della rete: 1,7321\n"
-              "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-              "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-              "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz");
+    EXPECT_EQ(blocks[0], tooltips::lowPassSeriesAt14MHz);
     for (const QString& block : blocks)
         EXPECT_EQ(block.count('\n'), 5) << block.toStdString();
     EXPECT_LT(text.indexOf("L = 970,65 nH"), text.indexOf("C = 97,065 pF"));

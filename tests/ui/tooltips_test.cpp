@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/tooltip_texts.h"
 
 namespace tonvella {
 namespace {
@@ -74,13 +75,7 @@ TEST_F(ToolTipsTest, AfterCalcolaEachBoxDescribesItsPartAndForm)
     compute("14.2", "50", "200");
     ASSERT_TRUE(messages.empty());
     const std::array<std::string, 4> tips = toolTips();
-    EXPECT_EQ(tips[0],
-              "Induttanza in serie del passa-basso: L = 970,65 nH\n"
-              "Reattanza a 14,2 MHz: X = +86,603 Ω\n"
-              "Q della rete: 1,7321\n"
-              "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-              "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-              "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz");
+    EXPECT_EQ(tips[0], tooltips::lowPassSeriesAt14MHz);
     EXPECT_TRUE(
         tips[1].starts_with("Capacità in parallelo del passa-basso: C = 97,065 pF\n"
                             "Reattanza a 14,2 MHz: X = −115,47 Ω\n"));

@@ -280,7 +280,9 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
     QChart* chart = view()->chart();
     const QImage image = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal scale = image.width() / static_cast<qreal>(view()->width());
+    // Drawn at the screen's full resolution: two image pixels a window pixel at 200 %.
+    const qreal scale = view()->devicePixelRatioF();
+    ASSERT_EQ(image.width(), qRound(view()->width() * scale));
     const QRectF area = chart->plotArea();
     const QRgb background = image.pixel(static_cast<int>(area.left() * scale) + 3,
                                         static_cast<int>(area.bottom() * scale) - 3);

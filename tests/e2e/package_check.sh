@@ -9,8 +9,9 @@ for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate; do
 done
 source "$(dirname "$0")/layout_checks.sh"
 
-# What the package needs at run time without linking it, and a library only dpkg-shlibdeps finds.
-runtime_packages=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n libqt6widgets6)
+# What the package needs at run time without linking it, and libraries only dpkg-shlibdeps finds:
+# Qt Charts through the frequency-response window's module alone.
+runtime_packages=(qt6-qpa-plugins fonts-liberation qt6-translations-l10n libqt6widgets6 libqt6charts6)
 # The files only the package carries, under /usr.
 debian_files=(share/doc/tonvella/copyright share/doc/tonvella/changelog.gz)
 

@@ -4,7 +4,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QImage>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
@@ -92,6 +94,11 @@ TEST_F(ResponsePlotTest, OfferedOnlyWithADesign)
     EXPECT_TRUE(form.accessibleDescription().contains(QStringLiteral("Ctrl+R")))
         << form.accessibleDescription().toStdString();
     EXPECT_TRUE(form.accessibleDescription().contains(menuItem.toLower()));
+    // The desktop's font, not the form's own face the main window takes.
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_EQ(view()->chart()->legend()->font(), desktop);
+    EXPECT_EQ(frequencyAxis()->labelsFont(), desktop);
+    EXPECT_EQ(frequencyAxis()->titleFont(), desktop);
 }
 
 // A result box's menu names the window and its shortcut, and opens it.

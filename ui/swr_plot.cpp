@@ -206,8 +206,9 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     // The strips first, so that the curves are drawn over them.
     for (std::size_t i = 0; i < amateurBands.size(); ++i) {
         const AmateurBand& b = amateurBands[i];
-        auto* lower = new QLineSeries;
-        auto* upper = new QLineSeries;
+        // An area series leaves its edges to their owner: here the chart.
+        auto* lower = new QLineSeries(chart_);
+        auto* upper = new QLineSeries(chart_);
         lower->append({QPointF(b.lower, 1), QPointF(b.upper, 1)});
         upper->append({QPointF(b.lower, plotSwrTop), QPointF(b.upper, plotSwrTop)});
         bands_[i] = new QAreaSeries(upper, lower);

@@ -4,7 +4,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QImage>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
@@ -92,6 +94,11 @@ TEST_F(ResponsePlotTest, OfferedOnlyWithADesign)
     EXPECT_TRUE(form.accessibleDescription().contains(QStringLiteral("Ctrl+R")))
         << form.accessibleDescription().toStdString();
     EXPECT_TRUE(form.accessibleDescription().contains(menuItem.toLower()));
+    // The desktop's font, not the form's own face the main window takes.
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_EQ(view()->chart()->legend()->font(), desktop);
+    EXPECT_EQ(frequencyAxis()->labelsFont(), desktop);
+    EXPECT_EQ(frequencyAxis()->titleFont(), desktop);
 }
 
 // A result box's menu names the window and its shortcut, and opens it.
@@ -280,7 +287,9 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
     QChart* chart = view()->chart();
     const QImage image = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal scale = image.width() / static_cast<qreal>(view()->width());
+    // Drawn at the screen's full resolution: two image pixels a window pixel at 200 %.
+    const qreal scale = view()->devicePixelRatioF();
+    ASSERT_EQ(image.width(), qRound(view()->width() * scale));
     const QRectF area = chart->plotArea();
     const QRgb background = image.pixel(static_cast<int>(area.left() * scale) + 3,
                                         static_cast<int>(area.bottom() * scale) - 3);

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <string_view>
 
 #include "core/calculate.h"
@@ -52,17 +54,36 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
         widgets_[i] = makeControl(controls[i], this);
 
     // The table fixes each row's kind at compile time, and makeControl makes that kind's widget.
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        entries_[i] = static_cast<QLineEdit*>(widgets_[entryControls[i]]);
+    const QString copyAllHint = QString::fromUtf8(texts::copyAllHint)
+                                    .arg(copyAllShortcut().toString(QKeySequence::NativeText));
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        QLineEdit* entry = static_cast<QLineEdit*>(widgets_[entryControls[i]]);
+        entry->setToolTip(entry->toolTip() + '\n' + copyAllHint);
+        entry->installEventFilter(this);
+        // One selection at a time in the window: the one Ctrl+C copies.
+        connect(entry, &QLineEdit::selectionChanged, this, [this, entry] {
+            if (entry->hasSelectedText())
+                clearResultSelections(nullptr);
+        });
+        entries_[i] = entry;
+    }
     for (std::size_t i = 0; i < results_.size(); ++i) {
         ResultBox* box = static_cast<ResultBox*>(widgets_[resultBoxes[i].control]);
         box->setQuantity(QString::fromUtf8(resultBoxes[i].name),
                          QString::fromUtf8(resultBoxes[i].unit));
         box->setContextMenuPolicy(Qt::CustomContextMenu);
+        box->installEventFilter(this);
         connect(box, &QWidget::customContextMenuRequested, this,
                 [this, box](const QPoint& position) { showCopyMenu(box, position); });
         results_[i] = box;
     }
+
+    copyAll_ = new QAction(QString::fromUtf8(texts::copyAllItem), this);
+    copyAll_->setShortcut(copyAllShortcut());
+    copyAll_->setShortcutContext(Qt::WindowShortcut);
+    connect(copyAll_, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(allResults()); });
+    addAction(copyAll_);
 
     // From anywhere in the window, and from each result box's menu.
     showResponse_->setShortcut(QKeySequence(QString::fromLatin1(plotTexts::shortcut)));
@@ -169,11 +190,13 @@ void Form1::clearForm()
         plot_->showEmpty(EmptyPlot::Cleared);
 }
 
-// Each result box's tooltip: the details of its part and form, or what the box will hold.
+// Each result box's tooltip: the details of its part and form, or what the box will hold; and
+// whether there is anything for "copy all" to copy.
 void Form1::showDetails()
 {
     for (std::size_t i = 0; i < results_.size(); ++i)
         results_[i]->setToolTip(resultToolTip(details_, static_cast<int>(i), QLocale()));
+    copyAll_->setEnabled(!allResults().isEmpty());
     showResponse_->setEnabled(details_ && plotSpan(*details_));
 }
 
@@ -198,20 +221,69 @@ void Form1::showResponse()
     window->activateWindow();
 }
 
+QKeySequence Form1::copyAllShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+
+// The result boxes take no focus, so Ctrl+C reaches the window instead: from a button it arrives
+// here, from an entry through eventFilter. It copies the text selected in a result box, if any.
+bool Form1::copySelectedResult() const
+{
+    const auto* const selected =
+        std::ranges::find_if(results_, [](const ResultBox* box) { return box->hasSelectedText(); });
+    if (selected == results_.end())
+        return false;
+    QGuiApplication::clipboard()->setText((*selected)->selectedText());
+    return true;
+}
+
+void Form1::clearResultSelections(const ResultBox* keep)
+{
+    for (ResultBox* box : results_)
+        if (box != keep && box->hasSelectedText())
+            box->setSelection(0, 0);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy) && copySelectedResult())
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        // A selection begun in a result box is the window's only one.
+        for (ResultBox* box : results_)
+            if (watched == box) {
+                clearResultSelections(box);
+                for (QLineEdit* entry : entries_)
+                    entry->deselect();
+            }
+    } else if (event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        // An entry copies its own selection; with none, the one in a result box.
+        for (const QLineEdit* entry : entries_)
+            if (watched == entry && !entry->hasSelectedText() && copySelectedResult())
+                return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 // The menu a right-click on a result box opens: copy this value as shown, or every result as plain
-// text. It is a popup: it returns at once and deletes itself when closed.
+// text, then show the frequency response, each window-wide item with its shortcut beside it. It is
+// a popup: it returns at once and deletes itself when closed.
 void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
 {
     auto* menu = new QMenu(box);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto copy = [](const QString& text) {
-        return [text] { QGuiApplication::clipboard()->setText(text); };
-    };
     const QString value = box->value();
-    const QString all = allResults();
-    menu->addAction(QString::fromUtf8(texts::copyValueItem), copy(value))
+    menu->addAction(QString::fromUtf8(texts::copyValueItem),
+                    [value] { QGuiApplication::clipboard()->setText(value); })
         ->setEnabled(!value.isEmpty());
-    menu->addAction(QString::fromUtf8(texts::copyAllItem), copy(all))->setEnabled(!all.isEmpty());
+    menu->addAction(copyAll_);
     menu->addSeparator();
     menu->addAction(showResponse_);
     menu->popup(box->mapToGlobal(position));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -41,12 +42,20 @@ public:
     // What "Azzera" does: empties the entries and the results; the pictures stay as they are.
     void clearForm();
 
+    // Copies every result as plain text, as the result boxes' menu offers; its shortcut works
+    // from anywhere in the window.
+    static QKeySequence copyAllShortcut();
+
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void calculateClicked();
     void showCopyMenu(ResultBox* box, const QPoint& position);
+    bool copySelectedResult() const;
+    void clearResultSelections(const ResultBox* keep);
     void keepOnScreen();
     void showDetails();
     void showResponse();
@@ -56,6 +65,7 @@ private:
     std::array<QWidget*, controls.size()> widgets_{};
     std::array<QLineEdit*, entryControls.size()> entries_{};
     std::array<ResultBox*, resultBoxes.size()> results_{};
+    QAction* copyAll_ = nullptr;
     std::optional<NetworkDetails> details_;  // of the results shown, where a network was designed
     QAction* showResponse_;                  // opens the frequency-response window
     ResponsePlot* plot_ = nullptr;           // that window, once opened; a child of this one

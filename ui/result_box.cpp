@@ -1,6 +1,7 @@
 #include "ui/result_box.h"
 
 #include <QAccessible>
+#include <QMouseEvent>
 
 #include "ui/colours.h"
 
@@ -37,6 +38,16 @@ void ResultBox::setValue(const QString& value)
 QString ResultBox::spoken() const
 {
     return value().isEmpty() ? quantity_ : quantity_ + ' ' + value() + ' ' + unit_;
+}
+
+void ResultBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseDoubleClickEvent(event);
+        return;
+    }
+    setSelection(0, static_cast<int>(text().size()));
+    event->accept();
 }
 
 void ResultBox::paintEvent(QPaintEvent* event)

@@ -5,7 +5,9 @@
 
 namespace tonvella {
 
-// A white box that shows one computed value. A screen reader hears its quantity, value and unit
+// A white box that shows one computed value, selectable with the mouse; a double click selects the
+// whole value, which would otherwise stop at its decimal comma. A screen reader hears its quantity,
+// value and unit
 // ("L 318,31E-02 µH"), or its quantity alone while it is empty, and is told of every change.
 class ResultBox : public QLabel {
 public:
@@ -22,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString quantity_;

@@ -56,6 +56,10 @@ inline constexpr const char* entryHint =
     "Puoi scrivere soltanto numeri razionali con il punto come separatore decimale,\n"
     "anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
+// The last line of each entry's tooltip, which a screen reader reads as the entry's description:
+// the shortcut that copies every result, as Qt writes it in the window's menu.
+inline constexpr const char* copyAllHint = "%1 copia tutti i risultati.";
+
 // The result boxes: each quantity's name and unit as a screen reader and the clipboard give them,
 // the part it is in its form, and the tooltip of an empty box.
 inline constexpr const char* microhenrySymbol = "µH";

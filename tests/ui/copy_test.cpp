@@ -1,0 +1,159 @@
+// Copying results from the keyboard: Ctrl+C copies what the mouse selected in a result box
+// (which takes no focus), a double click selects a whole value, and one shortcut copies every
+// result from anywhere in the window, as the menu and the entries' hint say.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTest>
+
+#include "tests/ui/form_fixture.h"
+
+namespace tonvella {
+namespace {
+
+// The values for 1 MHz, RL 10 ohm, Rs 50 ohm under an Italian desktop: L = 20/(2π) µH,
+// C = 0.04/(2π·10⁶) F, L1 = 25/(2π) µH, C1 = 0.05/(2π·10⁶) F.
+constexpr const char* lowPassL = "318,31E-02";
+constexpr const char* allStart =
+    "L 318,31E-02 µH\nC 636,62E+01 pF\nL1 397,89E-02 µH\nC1 795,77E+01 pF\n";
+
+class CopyTest : public FormFixture {
+protected:
+    QLocale previous;
+
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        FormFixture::SetUp();
+        QApplication::clipboard()->setText("before");
+    }
+
+    void TearDown() override { QLocale::setDefault(previous); }
+
+    void calculate()
+    {
+        type("Text1", "1");
+        type("Text2", "10");
+        type("Text3", "50");
+        click("Command1");
+    }
+
+    QLabel* box(const char* name) const { return control<QLabel>(name); }
+
+    void doubleClick(const char* name)
+    {
+        QTest::mouseDClick(box(name), Qt::LeftButton, {}, box(name)->rect().center());
+    }
+
+    // A key as the desktop delivers it: to the widget that has the focus.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    static QString clipboard() { return QApplication::clipboard()->text(); }
+};
+
+TEST_F(CopyTest, DoubleClickSelectsTheWholeValueAndCtrlCCopiesIt)
+{
+    calculate();
+    QWidget* const focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, control("Command1"));
+
+    doubleClick("Label3");
+    EXPECT_EQ(box("Label3")->selectedText(), lowPassL);
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), lowPassL);
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
+TEST_F(CopyTest, CtrlCInAnEntryCopiesTheLatestSelection)
+{
+    calculate();
+    QLineEdit* entry = control<QLineEdit>("Text2");
+    entry->setFocus();
+    entry->selectAll();
+
+    // Selecting a result clears the entry's selection: Ctrl+C in the entry copies the result.
+    doubleClick("Label12");
+    EXPECT_FALSE(entry->hasSelectedText());
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), "795,77E+01");
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+
+    // Selecting in the entry again clears the result's: Ctrl+C copies the entry's text.
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(box("Label12")->hasSelectedText());
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), "10");
+}
+
+TEST_F(CopyTest, OneResultSelectedAtATime)
+{
+    calculate();
+    doubleClick("Label3");
+    doubleClick("Label11");
+    EXPECT_FALSE(box("Label3")->hasSelectedText());
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), "397,89E-02");
+}
+
+TEST_F(CopyTest, CtrlCWithNothingSelectedLeavesTheClipboard)
+{
+    calculate();
+    press(Qt::Key_C, Qt::ControlModifier);
+    control("Text1")->setFocus();
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), "before");
+}
+
+TEST_F(CopyTest, CtrlShiftCCopiesEveryResultFromAnywhere)
+{
+    press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard(), "before") << "nothing to copy before a computation";
+
+    calculate();
+    for (const char* name : {"Command1", "Text1", "Text2", "Text3", "Command2", "Command3"}) {
+        QApplication::clipboard()->setText("before");
+        control(name)->setFocus();
+        press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(clipboard().startsWith(allStart)) << name << ": " << clipboard().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), control(name));
+    }
+}
+
+TEST_F(CopyTest, TheMenuAndTheEntriesTellTheShortcut)
+{
+    calculate();
+    QWidget* window = box("Label4")->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      box("Label4")->mapTo(window, box("Label4")->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* copyAll = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QString::fromUtf8("Copia tutti i risultati"))
+            copyAll = action;
+    ASSERT_NE(copyAll, nullptr);
+    EXPECT_EQ(copyAll->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    menu->close();
+
+    // The key as the menu writes it, in the entries' hint that a screen reader reads.
+    const QString key = copyAll->shortcut().toString(QKeySequence::NativeText);
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(control(name));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->text(QAccessible::Description)
+                        .endsWith('\n' + key + QString::fromUtf8(" copia tutti i risultati.")))
+            << name << ": " << entry->text(QAccessible::Description).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tonvella

@@ -97,7 +97,10 @@ start_program() {
         "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    window=$(find_window Tonvella) || fail "no window titled Tonvella"
+    window_or_end() { visible_window Tonvella >/dev/null || program_ended; }
+    wait_until window_or_end || true
+    program_ended && fail "the program ended before its window showed: $(cat "$work/program.log")"
+    window=$(visible_window Tonvella) || fail "no window titled Tonvella: $(cat "$work/program.log")"
 }
 
 # Clicks at a point of the window's client area, in pixels.

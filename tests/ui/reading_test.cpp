@@ -113,8 +113,15 @@ TEST_F(ReadingTest, EntriesAndPicturesKeepTheirNames)
     EXPECT_EQ(nameOf(control("Text1")), "f [MHz]");
     EXPECT_EQ(nameOf(control("Text2")), "RL [Ω]");
     EXPECT_EQ(nameOf(control("Text3")), "Rs [Ω]");
-    for (const char* picture : {"Image1", "Image2", "Image3", "Image4"})
-        EXPECT_TRUE(nameOf(control(picture)).startsWith("Schema pass")) << picture;
+    // Each schematic says which element lies across which side, as its picture shows it.
+    EXPECT_EQ(nameOf(control("Image1")),
+              "Schema passa-basso: C in parallelo al generatore, L in serie verso il carico");
+    EXPECT_EQ(nameOf(control("Image2")),
+              "Schema passa-alto: L1 in parallelo al generatore, C1 in serie verso il carico");
+    EXPECT_EQ(nameOf(control("Image3")),
+              "Schema passa-basso: L in serie dal generatore, C in parallelo al carico");
+    EXPECT_EQ(nameOf(control("Image4")),
+              "Schema passa-alto: C1 in serie dal generatore, L1 in parallelo al carico");
 }
 
 // A screen reader says the units as words, not as the brackets and letters the labels show.

@@ -43,7 +43,8 @@ struct CurvePoint {
 std::vector<CurvePoint> swrCurve(const NetworkDetails& details, Form form, CurveParts parts,
                                  const FrequencySpan& span);
 
-// What a curve that swrCurve gave for these parts shows in words: its lowest SWR and where, and
+// What a curve that swrCurve gave for these parts shows in words: its lowest point, with its SWR
+// even where the curve holds it at the ceiling, and
 // the band around it with SWR <= 2, its edges found from the core's response. An absent edge lies
 // beyond the span, and no band at all means the SWR never comes down to 2. Absent for an empty
 // curve.

@@ -142,23 +142,32 @@ std::vector<CurvePoint> swrCurve(const NetworkDetails& d, Form form, CurveParts 
         return {};
     const Response response{form, d.q, *ratios};
     CurveBuilder curve(response, d.f);
-    // The even points fall on both sides of the design frequency, which is one of them.
+    // The even points fall on both sides of the frequencies where the curve may turn sharply
+    // down, which are points themselves: the design frequency, where the exact design matches,
+    // and the one where the parts built resonate (series and shunt reactances in the design's
+    // ratio), near which the SWR of a pair of a narrow-band design dips.
     const double low = std::log(span.lower / d.f);
     const double high = std::log(span.upper / d.f);
-    const int below = std::clamp(static_cast<int>(std::lround(evenPoints * -low / (high - low))), 1,
-                                 evenPoints - 1);
-    const auto logXAt = [&](int i) {
-        return i <= below ? low * (below - i) / below : high * (i - below) / (evenPoints - below);
-    };
+    std::vector<double> knots{low, 0, high};
+    const double resonance = -0.5 * (std::log(ratios->series) + std::log(ratios->shunt));
+    if (resonance > low && resonance < high && resonance != 0)
+        knots.insert(std::upper_bound(knots.begin(), knots.end(), resonance), resonance);
     double previous = low;
     double previousSwr = response(low);
     curve.add(previous, previousSwr);
-    for (int i = 1; i <= evenPoints; ++i) {
-        const double logX = logXAt(i);
-        const double swr = response(logX);
-        curve.extend(previous, previousSwr, logX, swr);
-        previous = logX;
-        previousSwr = swr;
+    for (std::size_t k = 1; k < knots.size(); ++k) {
+        const double from = knots[k - 1];
+        const double width = knots[k] - from;
+        const long steps = std::max(1L, std::lround(evenPoints * width / (high - low)));
+        for (long i = 1; i <= steps; ++i) {
+            const double logX =
+                i == steps ? knots[k]
+                           : from + width * static_cast<double>(i) / static_cast<double>(steps);
+            const double swr = response(logX);
+            curve.extend(previous, previousSwr, logX, swr);
+            previous = logX;
+            previousSwr = swr;
+        }
     }
     return curve.take();
 }
@@ -169,14 +178,18 @@ std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, C
     const std::optional<PartRatios> ratios = ratiosOf(d, form, parts);
     if (curve.empty() || !ratios)
         return std::nullopt;
-    const auto lowest =
-        std::min_element(curve.begin(), curve.end(),
-                         [](const CurvePoint& a, const CurvePoint& b) { return a.swr < b.swr; });
-    CurveSummary summary{*lowest, std::nullopt};
-    if (lowest->swr > bandSwrLimit)
-        return summary;
     const Response response{form, d.q, *ratios};
     const auto logX = [&](const CurvePoint& p) { return std::log(p.megahertz / d.f); };
+    // A point held at the ceiling is compared by its own SWR.
+    const auto swrOf = [&](const CurvePoint& p) {
+        return p.swr < 2 * plotSwrTop ? p.swr : response(logX(p));
+    };
+    const auto lowest = std::min_element(
+        curve.begin(), curve.end(),
+        [&](const CurvePoint& a, const CurvePoint& b) { return swrOf(a) < swrOf(b); });
+    CurveSummary summary{{lowest->megahertz, swrOf(*lowest)}, std::nullopt};
+    if (summary.lowest.swr > bandSwrLimit)
+        return summary;
     const auto outside = [](const CurvePoint& p) { return p.swr > bandSwrLimit; };
     FrequencyBand band;
     const auto before = std::find_if(std::make_reverse_iterator(lowest), curve.rend(), outside);

@@ -18,8 +18,8 @@ enum class CurveParts { Exact, E12, E24 };
 
 // A frequency range in MHz, both edges positive.
 struct FrequencySpan {
-    double lower;
-    double upper;
+    double lower = 0;
+    double upper = 0;
 };
 
 // The frequencies a plot of a design spans: both forms' SWR <= 2 bands with a margin on either
@@ -30,8 +30,8 @@ std::optional<FrequencySpan> plotSpan(const NetworkDetails& details);
 
 // One point of a curve: the SWR the generator sees at a frequency (MHz).
 struct CurvePoint {
-    double megahertz;
-    double swr;
+    double megahertz = 0;
+    double swr = 1;
 };
 
 // The SWR across the span for a form built from the given parts, lowest frequency first, from the
@@ -43,7 +43,8 @@ struct CurvePoint {
 std::vector<CurvePoint> swrCurve(const NetworkDetails& details, Form form, CurveParts parts,
                                  const FrequencySpan& span);
 
-// What a curve that swrCurve gave for these parts shows in words: its lowest SWR and where, and
+// What a curve that swrCurve gave for these parts shows in words: its lowest point, with its SWR
+// even where the curve holds it at the ceiling, and
 // the band around it with SWR <= 2, its edges found from the core's response. An absent edge lies
 // beyond the span, and no band at all means the SWR never comes down to 2. Absent for an empty
 // curve.

@@ -385,6 +385,10 @@ QString SwrPlot::description(const NetworkDetails& details, const Curves& curves
         if (!s)
             continue;
         const QString name = curveName(details, curveRows[i]);
+        if (s->lowest.swr > plotSwrTop) {
+            sentences << text(plotTexts::curveAboveTop).arg(name, locale_.toString(plotSwrTop));
+            continue;
+        }
         const QString swr = locale_.toString(s->lowest.swr, 'f', 2);
         const QString at = mhz(s->lowest.megahertz);
         if (!s->band) {

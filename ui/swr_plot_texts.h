@@ -37,6 +37,7 @@ inline constexpr const char* description =
     "frequenza di progetto %3 MHz.";
 inline constexpr const char* curveInBand = "%1: ROS minimo %2 a %3 MHz; ROS ≤ 2 %4.";
 inline constexpr const char* curveOutOfBand = "%1: ROS minimo %2 a %3 MHz; mai ≤ 2.";
+inline constexpr const char* curveAboveTop = "%1: ROS sempre sopra %2, fuori dal grafico.";
 inline constexpr const char* bandBoth = "da %1 a %2 MHz";
 inline constexpr const char* bandFromStart = "dall'inizio del grafico fino a %1 MHz";
 inline constexpr const char* bandToEnd = "da %1 MHz fino alla fine del grafico";

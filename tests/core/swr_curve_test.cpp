@@ -21,10 +21,9 @@ struct Design {
 };
 
 const Design designs[] = {
-    {"TwentyMetresDown", "14.2", "50", "200"},
-    {"TwentyMetresUp", "14", "200", "50"},
-    {"LongWaveHighQ", "0.1357", "50", "5000"},
-    {"TwoMetresLowQ", "144", "50", "52"},
+    {"TwentyMetresDown", "14.2", "50", "200"},  {"TwentyMetresUp", "14", "200", "50"},
+    {"LongWaveHighQ", "0.1357", "50", "5000"},  {"TwoMetresLowQ", "144", "50", "52"},
+    {"NarrowBandQ100", "14.2", "50", "500050"}, {"NarrowBandQ10000", "14.2", "50", "5000000050"},
 };
 
 struct Parts {
@@ -149,6 +148,41 @@ TEST_P(CurveTest, SpanHoldsBothBandsWithAMargin)
         if (form->band->upper) {
             EXPECT_GT(span.upper, *form->band->upper * 1.2);
         }
+    }
+}
+
+// Where a pair of a narrow-band design dips into the plot, between points of the even spacing,
+// its curve dips too: its lowest point comes within 0.03 of the lowest SWR the test's own circuit
+// reaches, found on a fine grid and then finer around its best point.
+TEST_P(CurveTest, PairsDipWhereTheirCircuitDips)
+{
+    for (const Parts& p : everyCurve) {
+        if (p.parts == CurveParts::Exact)
+            continue;
+        SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(p.form) << ", parts "
+                                        << static_cast<int>(p.parts));
+        const auto lowestOver = [&](double from, double to, int steps) {
+            std::pair<double, double> best{from, swrOf(p, from)};
+            for (int i = 1; i <= steps; ++i) {
+                const double f = from * std::pow(to / from, static_cast<double>(i) / steps);
+                const double swr = swrOf(p, f);
+                if (swr < best.second)
+                    best = {f, swr};
+            }
+            return best;
+        };
+        constexpr int steps = 100000;
+        const auto coarse = lowestOver(span.lower, span.upper, steps);
+        const double step = std::pow(span.upper / span.lower, 1.0 / steps);
+        const double lowest =
+            lowestOver(coarse.first / (2 * step), coarse.first * (2 * step), steps).second;
+        if (lowest > 5)
+            continue;
+        const std::vector<CurvePoint> curve = swrCurve(*details, p.form, p.parts, span);
+        const auto drawn = std::min_element(
+            curve.begin(), curve.end(),
+            [](const CurvePoint& a, const CurvePoint& b) { return a.swr < b.swr; });
+        EXPECT_LE(drawn->swr, lowest + 0.03) << "at " << drawn->megahertz << " MHz";
     }
 }
 

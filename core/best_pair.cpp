@@ -6,7 +6,7 @@
 namespace tonvella {
 
 std::optional<StandardPair> bestPair(Form form, double q, double series, double shunt,
-                                     Series standard)
+                                     StandardSeries standard)
 {
     const StandardNeighbours s = standardNeighbours(series, standard);
     const StandardNeighbours p = standardNeighbours(shunt, standard);

@@ -18,6 +18,6 @@ struct StandardPair {
 // leaves the lowest SWR at the design frequency. Absent when a value has no standard neighbour
 // within the range of doubles or no pair's SWR is finite.
 std::optional<StandardPair> bestPair(Form form, double q, double series, double shunt,
-                                     Series standard);
+                                     StandardSeries standard);
 
 }  // namespace tonvella

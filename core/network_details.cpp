@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "core/calculate.h"
-#include "core/design.h"
-#include "core/number_text.h"
 #include "core/swr_band.h"
 
 namespace tonvella {
@@ -44,12 +41,12 @@ struct Reactances {
 };
 
 FormDetails formDetails(Form form, double f, double q, double series, double shunt,
-                        const Reactances& x)
+                        const Reactances& reactances)
 {
     const bool lowPass = form == Form::LowPass;
     FormDetails details{
-        .series = {series, normal(lowPass ? x.series : -x.series)},
-        .shunt = {shunt, normal(lowPass ? -x.shunt : x.shunt)},
+        .series = {series, normal(lowPass ? reactances.series : -reactances.series)},
+        .shunt = {shunt, normal(lowPass ? -reactances.shunt : reactances.shunt)},
         .e12 = std::nullopt,
         .e24 = std::nullopt,
         .band = std::nullopt,
@@ -58,33 +55,28 @@ FormDetails formDetails(Form form, double f, double q, double series, double shu
     // a negative value.
     if (q > maxResolvedQ || f < 0)
         return details;
-    details.e12 = bestPair(form, q, series, shunt, Series::E12);
-    details.e24 = bestPair(form, q, series, shunt, Series::E24);
+    details.e12 = bestPair(form, q, series, shunt, StandardSeries::E12);
+    details.e24 = bestPair(form, q, series, shunt, StandardSeries::E24);
     details.band = inMegahertz(swrBand(form, q), f);
     return details;
 }
 
 }  // namespace
 
-std::optional<NetworkDetails> networkDetails(std::string_view fText, std::string_view rlText,
-                                             std::string_view rsText)
+NetworkDetails networkDetails(double f, double rl, double rs, const Network& n)
 {
-    if (calculate(fText, rlText, rsText).kind != OutcomeKind::Matched)
-        return std::nullopt;
-    const double f = readNumber(fText);
-    const double rl = readNumber(rlText);
-    const double rs = readNumber(rsText);
     const double rHi = std::fmax(rs, rl);
     const double rLo = std::fmin(rs, rl);
-    const Network n = design(f, rHi, rLo);
     const double q = std::sqrt((rHi - rLo) / rLo);
-    const Reactances x{std::sqrt((rHi - rLo) * rLo), rHi / q};
+    const Reactances reactances{std::sqrt((rHi - rLo) * rLo), rHi / q};
     return NetworkDetails{
         .f = f,
+        .rl = rl,
+        .rs = rs,
         .q = q,
-        .diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide,
-        .lowPass = formDetails(Form::LowPass, f, q, n.L, n.C, x),
-        .highPass = formDetails(Form::HighPass, f, q, n.C1, n.L1, x),
+        .shuntSide = rs > rl ? ShuntSide::Generator : ShuntSide::Load,
+        .lowPass = formDetails(Form::LowPass, f, q, n.L, n.C, reactances),
+        .highPass = formDetails(Form::HighPass, f, q, n.C1, n.L1, reactances),
     };
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "core/best_pair.h"
-#include "core/outcome.h"
+#include "core/design.h"
+#include "core/network_response.h"
 
 namespace tonvella {
 
@@ -32,15 +32,16 @@ struct FormDetails {
 // What the window tells about a computed network beyond its four values. Whatever cannot be
 // computed correctly is absent rather than wrong.
 struct NetworkDetails {
-    double f;  // MHz, as read
-    double q;  // √(Rhi/Rlo − 1)
-    DiagramPair diagram;
+    double f = 0;   // MHz, as read
+    double rl = 0;  // ohms, as read
+    double rs = 0;
+    double q = 0;  // √(Rhi/Rlo − 1)
+    ShuntSide shuntSide = ShuntSide::Generator;
     FormDetails lowPass;
     FormDetails highPass;
 };
 
-// The details of the network that calculate designs for the same texts; only when it is Matched.
-std::optional<NetworkDetails> networkDetails(std::string_view fText, std::string_view rlText,
-                                             std::string_view rsText);
+// The details of network n, the design for f, rl and rs as read (unequal, positive resistances).
+NetworkDetails networkDetails(double f, double rl, double rs, const Network& n);
 
 }  // namespace tonvella

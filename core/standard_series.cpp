@@ -43,20 +43,20 @@ int decadeOf(double magnitude)
 
 }  // namespace
 
-std::span<const int> seriesDigits(Series series)
+std::span<const int> standardDigits(StandardSeries series)
 {
-    if (series == Series::E12)
+    if (series == StandardSeries::E12)
         return e12;
     return e24;
 }
 
-StandardNeighbours standardNeighbours(double value, Series series)
+StandardNeighbours standardNeighbours(double value, StandardSeries series)
 {
     const double magnitude = std::fabs(value);
     if (!std::isfinite(magnitude) || magnitude == 0)
         return {};
     const int p = decadeOf(magnitude);
-    const std::span<const int> digits = seriesDigits(series);
+    const std::span<const int> digits = standardDigits(series);
 
     // The largest standard value not above the magnitude, and the smallest not below it; the
     // decade's first value is not above it, and the next decade's first is above it.

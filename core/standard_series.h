@@ -6,10 +6,10 @@
 namespace tonvella {
 
 // The IEC 60063 series of preferred values.
-enum class Series { E12, E24 };
+enum class StandardSeries { E12, E24 };
 
 // The two significant digits of a series' values in one decade, from 10 up.
-std::span<const int> seriesDigits(Series series);
+std::span<const int> standardDigits(StandardSeries series);
 
 // The standard values nearest a value on either side, in the same unit (every decade of the series
 // counts). A value that is itself standard is both. A side is absent when it leaves the range of
@@ -19,6 +19,6 @@ struct StandardNeighbours {
     std::optional<double> below;
     std::optional<double> above;
 };
-StandardNeighbours standardNeighbours(double value, Series series);
+StandardNeighbours standardNeighbours(double value, StandardSeries series);
 
 }  // namespace tonvella

@@ -104,10 +104,9 @@ void Form1::calculateClicked()
     const QByteArray f = entries_[0]->text().toUtf8();
     const QByteArray rl = entries_[1]->text().toUtf8();
     const QByteArray rs = entries_[2]->text().toUtf8();
-    const Outcome outcome = calculate(view(f), view(rl), view(rs), view(separator));
-    applyOutcome(outcome, outcome.kind == OutcomeKind::Matched
-                              ? networkDetails(view(f), view(rl), view(rs))
-                              : std::nullopt);
+    const Calculation calculation =
+        calculateWithDetails(view(f), view(rl), view(rs), view(separator));
+    applyOutcome(calculation.outcome, calculation.details);
 }
 
 void Form1::applyOutcome(const Outcome& outcome, const std::optional<NetworkDetails>& details)

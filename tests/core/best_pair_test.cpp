@@ -7,11 +7,12 @@
 #include <ostream>
 
 #include "core/design.h"
+#include "tests/circuit.h"
 
 namespace tonvella {
 namespace {
 
-double nearest(double value, Series series)
+double nearest(double value, StandardSeries series)
 {
     const StandardNeighbours n = standardNeighbours(value, series);
     return value - *n.below <= *n.above - value ? *n.below : *n.above;
@@ -20,14 +21,13 @@ double nearest(double value, Series series)
 // The SWR of two parts at the design frequency, from the plain circuit.
 double circuitSwr(Form form, double f, double rs, double rl, double series, double shunt)
 {
-    const DiagramPair side = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide;
-    return standingWaveRatio(inputImpedance({form, side, series, shunt, rs, rl}, f), rs);
+    return circuit::swrAt({form == Form::LowPass, series, shunt, rs, rl}, circuit::programOmega(f));
 }
 
 struct PairCase {
     const char* name;
     Form form;
-    Series series;
+    StandardSeries series;
     double f;
     double rl;
     double rs;
@@ -72,23 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, BestPair,
     testing::Values(
         // L = 0.48532 µH, C = 776.52 pF: the nearest 0.47 µH and 750 pF leave SWR 1.10.
-        PairCase{"LowPassE24At7MHz", Form::LowPass, Series::E24, 7.1, 12.5, 50, 0.51, 750},
+        PairCase{"LowPassE24At7MHz", Form::LowPass, StandardSeries::E24, 7.1, 12.5, 50, 0.51, 750},
         // C1 = 129.42 pF, L1 = 1.2942 µH: the nearest are 120 pF and 1.2 µH.
-        PairCase{"HighPassE12At14MHz", Form::HighPass, Series::E12, 14.2, 50, 200, 150, 1.2}),
+        PairCase{"HighPassE12At14MHz", Form::HighPass, StandardSeries::E12, 14.2, 50, 200, 150,
+                 1.2}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BestPairAt7MHz, NearestPartsLeaveSwr110)
 {
     const Network n = design(7.1, 50, 12.5);
-    const double swr = circuitSwr(Form::LowPass, 7.1, 50, 12.5, nearest(n.L, Series::E24),
-                                  nearest(n.C, Series::E24));
+    const double swr = circuitSwr(Form::LowPass, 7.1, 50, 12.5, nearest(n.L, StandardSeries::E24),
+                                  nearest(n.C, StandardSeries::E24));
     EXPECT_NEAR(swr, 1.10, 0.005);
 }
 
 TEST(BestPairExtremes, HugeQGivesFiniteSwr)
 {
     const std::optional<StandardPair> p =
-        bestPair(Form::HighPass, 1e6, 1.2345e-3, 6.789e5, Series::E12);
+        bestPair(Form::HighPass, 1e6, 1.2345e-3, 6.789e5, StandardSeries::E12);
     ASSERT_TRUE(p);
     EXPECT_TRUE(std::isfinite(p->mismatch.swr));
     EXPECT_GE(p->mismatch.swr, 1);
@@ -96,13 +97,14 @@ TEST(BestPairExtremes, HugeQGivesFiniteSwr)
 
 TEST(BestPairExtremes, SubnormalValuesGiveNoPair)
 {
-    EXPECT_FALSE(bestPair(Form::LowPass, 2, 1e-310, 3e-311, Series::E24));
+    EXPECT_FALSE(bestPair(Form::LowPass, 2, 1e-310, 3e-311, StandardSeries::E24));
 }
 
 TEST(BestPairExtremes, ValuesNearTheLargestDoubleUseTheSideThatExists)
 {
     // Above 1.7e308 the next E24 value, 1.8e308, is beyond the doubles: only 1.6e308 is left.
-    const std::optional<StandardPair> p = bestPair(Form::LowPass, 2, 1.7e308, 1.7e308, Series::E24);
+    const std::optional<StandardPair> p =
+        bestPair(Form::LowPass, 2, 1.7e308, 1.7e308, StandardSeries::E24);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->series, 1.6e308);
     EXPECT_EQ(p->shunt, 1.6e308);

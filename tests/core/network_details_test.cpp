@@ -4,11 +4,18 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 
 #include "core/calculate.h"
+#include "tests/circuit.h"
 
 namespace tonvella {
 namespace {
+
+std::optional<NetworkDetails> networkDetails(const char* f, const char* rl, const char* rs)
+{
+    return calculateWithDetails(f, rl, rs).details;
+}
 
 TEST(NetworkDetails, OnlyForMatchedOutcomes)
 {
@@ -23,7 +30,10 @@ TEST(NetworkDetails, At14MHzFrom200To50Ohm)
 {
     const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->diagram, DiagramPair::GeneratorSide);
+    EXPECT_EQ(d->shuntSide, ShuntSide::Generator);
+    EXPECT_EQ(d->f, 14.2);
+    EXPECT_EQ(d->rl, 50);
+    EXPECT_EQ(d->rs, 200);
     EXPECT_NEAR(d->q, std::sqrt(3.0), 1e-15);
     const FormDetails& low = d->lowPass;
     EXPECT_NEAR(low.series.value, 0.9706494636, 1e-10);
@@ -46,14 +56,13 @@ TEST(NetworkDetails, BandEdgesAgainstTheBuiltCircuit)
 {
     const std::optional<NetworkDetails> d = networkDetails("14", "200", "50");
     ASSERT_TRUE(d);
-    ASSERT_EQ(d->diagram, DiagramPair::LoadSide);
+    ASSERT_EQ(d->shuntSide, ShuntSide::Load);
     const FormDetails& low = d->lowPass;
     ASSERT_TRUE(low.band && low.band->lower && low.band->upper);
     EXPECT_NEAR(*low.band->lower, 10.2, 0.05);
     EXPECT_NEAR(*low.band->upper, 17.0, 0.05);
-    const BuiltNetwork built{
-        Form::LowPass, DiagramPair::LoadSide, low.series.value, low.shunt.value, 50, 200};
-    const auto swrAt = [&](double f) { return standingWaveRatio(inputImpedance(built, f), 50); };
+    const circuit::Section built{true, low.series.value, low.shunt.value, 50, 200};
+    const auto swrAt = [&](double f) { return circuit::swrAt(built, circuit::programOmega(f)); };
     constexpr double step = 1e-6;
     EXPECT_LE(swrAt(*low.band->lower * (1 + step)), 2);
     EXPECT_GT(swrAt(*low.band->lower * (1 - step)), 2);
@@ -104,7 +113,6 @@ void expectFiniteOrAbsent(const StandardPair& p)
 TEST_P(Extremes, EveryValueIsFiniteOrAbsent)
 {
     const ExtremeCase& c = GetParam();
-    ASSERT_EQ(calculate(c.f, c.rl, c.rs).kind, OutcomeKind::Matched);
     const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
     ASSERT_TRUE(d);
     EXPECT_TRUE(std::isfinite(d->q) && d->q > 0);

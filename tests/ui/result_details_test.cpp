@@ -1,6 +1,8 @@
 // The result boxes' tooltips as text, from the core's details of a design.
 #include "ui/result_details.h"
 
+#include "core/calculate.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -28,7 +30,8 @@ class ToolTip : public testing::TestWithParam<TipCase> {};
 TEST_P(ToolTip, SaysTheFourThings)
 {
     const TipCase& c = GetParam();
-    EXPECT_EQ(resultToolTip(networkDetails(c.f, c.rl, c.rs), c.box, *c.locale).toStdString(),
+    EXPECT_EQ(resultToolTip(calculateWithDetails(c.f, c.rl, c.rs).details, c.box, *c.locale)
+                  .toStdString(),
               c.expected);
 }
 
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResultDetailsText, HoldsTheFourBoxesInOrder)
 {
-    const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
+    const std::optional<NetworkDetails> d = calculateWithDetails("14.2", "50", "200").details;
     const QString text = resultDetailsText(d, italian);
     // One block a box, a blank line between them, the whole ending in a newline.
     ASSERT_TRUE(text.endsWith('\n'));

@@ -40,7 +40,7 @@ struct Reactances {
     double shunt;   // Rhi/Q
 };
 
-FormDetails formDetails(Form form, double f, double q, double series, double shunt,
+FormDetails formDetails(Form form, double f, double q, ShuntSide side, double series, double shunt,
                         const Reactances& reactances)
 {
     const bool lowPass = form == Form::LowPass;
@@ -50,6 +50,7 @@ FormDetails formDetails(Form form, double f, double q, double series, double shu
         .e12 = std::nullopt,
         .e24 = std::nullopt,
         .band = std::nullopt,
+        .losses = lossesWithRealParts(form, q, side),
     };
     // A negative frequency is designed as the boxes show it, but no standard part and no band has
     // a negative value.
@@ -68,15 +69,18 @@ NetworkDetails networkDetails(double f, double rl, double rs, const Network& n)
     const double rHi = std::fmax(rs, rl);
     const double rLo = std::fmin(rs, rl);
     const double q = std::sqrt((rHi - rLo) / rLo);
+    const ShuntSide side = rs > rl ? ShuntSide::Generator : ShuntSide::Load;
     const Reactances reactances{std::sqrt((rHi - rLo) * rLo), rHi / q};
     return NetworkDetails{
         .f = f,
         .rl = rl,
         .rs = rs,
         .q = q,
-        .shuntSide = rs > rl ? ShuntSide::Generator : ShuntSide::Load,
-        .lowPass = formDetails(Form::LowPass, f, q, n.L, n.C, reactances),
-        .highPass = formDetails(Form::HighPass, f, q, n.C1, n.L1, reactances),
+        .shuntSide = side,
+        .atLowPower = networkStress(q, rHi, rLo, lowPower),
+        .atHighPower = networkStress(q, rHi, rLo, highPower),
+        .lowPass = formDetails(Form::LowPass, f, q, side, n.L, n.C, reactances),
+        .highPass = formDetails(Form::HighPass, f, q, side, n.C1, n.L1, reactances),
     };
 }
 

@@ -5,6 +5,7 @@
 #include "core/best_pair.h"
 #include "core/design.h"
 #include "core/network_response.h"
+#include "core/part_power.h"
 
 namespace tonvella {
 
@@ -27,7 +28,12 @@ struct FormDetails {
     std::optional<StandardPair> e12;
     std::optional<StandardPair> e24;
     std::optional<FrequencyBand> band;  // SWR <= 2
+    std::optional<Losses> losses;
 };
+
+// The powers the stress on the parts is given for, in watts delivered to the load.
+inline constexpr double lowPower = 100;
+inline constexpr double highPower = 1000;
 
 // What the window tells about a computed network beyond its four values. Whatever cannot be
 // computed correctly is absent rather than wrong.
@@ -37,6 +43,8 @@ struct NetworkDetails {
     double rs = 0;
     double q = 0;  // √(Rhi/Rlo − 1)
     ShuntSide shuntSide = ShuntSide::Generator;
+    NetworkStress atLowPower;  // the same in both forms
+    NetworkStress atHighPower;
     FormDetails lowPass;
     FormDetails highPass;
 };

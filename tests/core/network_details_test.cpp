@@ -154,5 +154,173 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"TinyFrequency", "1e-300", "50", "200", true, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// ---- Voltage and current of each part, from the circuit driven to put P into the load.
+
+struct Drive {
+    double shuntPeak, shuntRms, seriesPeak, seriesRms;
+};
+
+// The exact design's circuit with the voltage across the shunt part set so that the load takes
+// `watts`; peak voltages and rms currents of the two parts.
+Drive drive(bool lowPass, const FormDetails& form, double f, double rl, double rs, double watts)
+{
+    const double w = circuit::programOmega(f);
+    const circuit::Impedance series = lowPass ? circuit::inductor(form.series.value, w)
+                                              : circuit::capacitor(form.series.value, w);
+    const circuit::Impedance shunt =
+        lowPass ? circuit::capacitor(form.shunt.value, w) : circuit::inductor(form.shunt.value, w);
+    // Unit rms voltage across the shunt part first, then scaled.
+    circuit::Impedance seriesCurrent;
+    double load = 0;
+    if (rs > rl) {
+        seriesCurrent = 1.0 / (series + rl);
+        load = std::norm(seriesCurrent) * rl;
+    } else {
+        seriesCurrent = 1.0 / shunt + 1.0 / rl;
+        load = 1 / rl;
+    }
+    const double v = std::sqrt(watts / load);
+    const double root2 = std::sqrt(2.0);
+    return {root2 * v, v / std::abs(shunt), root2 * v * std::abs(seriesCurrent * series),
+            v * std::abs(seriesCurrent)};
+}
+
+struct StressCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    friend void PrintTo(const StressCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Stress : public testing::TestWithParam<StressCase> {};
+
+TEST_P(Stress, IsWhatTheCircuitCarriesAtEachPower)
+{
+    const StressCase& c = GetParam();
+    const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
+    ASSERT_TRUE(d);
+    for (const auto& [watts, stress] :
+         {std::pair{100.0, &d->atLowPower}, std::pair{1000.0, &d->atHighPower}})
+        for (const auto& [lowPass, form] :
+             {std::pair{true, &d->lowPass}, std::pair{false, &d->highPass}}) {
+            const Drive x = drive(lowPass, *form, d->f, d->rl, d->rs, watts);
+            EXPECT_NEAR(*stress->shunt.peakVoltage, x.shuntPeak, 1e-7 * x.shuntPeak);
+            EXPECT_NEAR(*stress->shunt.rmsCurrent, x.shuntRms, 1e-7 * x.shuntRms);
+            EXPECT_NEAR(*stress->series.peakVoltage, x.seriesPeak, 1e-7 * x.seriesPeak);
+            EXPECT_NEAR(*stress->series.rmsCurrent, x.seriesRms, 1e-7 * x.seriesRms);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, Stress,
+                         testing::Values(StressCase{"TwentyMetres", "14.2", "50", "200"},
+                                         StressCase{"FortyMetresHighLoad", "7.1", "2500", "50"},
+                                         StressCase{"LowQ", "3.6", "50", "75"},
+                                         StressCase{"HighQ", "1.85", "1", "10000"},
+                                         StressCase{"SmallResistances", "144", "0.01", "0.5"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Stress, TheBuildersFigures)
+{
+    // 14.2 MHz, 200 Ω to 50 Ω at 100 W: √(2·100·200) = 200 V on the shunt part, √(100/50) A in
+    // the series part.
+    const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
+    ASSERT_TRUE(d);
+    EXPECT_NEAR(*d->atLowPower.shunt.peakVoltage, 200, 1e-9);
+    EXPECT_NEAR(*d->atLowPower.series.rmsCurrent, 1.41421356, 1e-8);
+    // 7.1 MHz, 2500 Ω generator at 1 kW: 2236 V peak across the shunt part, 4.47 A in the series.
+    const std::optional<NetworkDetails> e = networkDetails("7.1", "50", "2500");
+    ASSERT_TRUE(e);
+    EXPECT_NEAR(*e->atHighPower.shunt.peakVoltage, 2236.07, 0.01);
+    EXPECT_NEAR(*e->atHighPower.series.rmsCurrent, 4.4721, 0.0001);
+}
+
+// ---- Losses with real parts, from the two-port's ABCD matrix.
+
+using Matrix = std::array<circuit::Impedance, 4>;  // A, B, C, D
+
+Matrix times(const Matrix& x, const Matrix& y)
+{
+    return {x[0] * y[0] + x[1] * y[2], x[0] * y[1] + x[1] * y[3], x[2] * y[0] + x[3] * y[2],
+            x[2] * y[1] + x[3] * y[3]};
+}
+
+struct Heat {
+    double lostShare;
+    double seriesWatts;  // per kW entering
+    double shuntWatts;
+};
+
+// The network's chain matrix, terminated in its load with unit voltage; the currents through
+// each part follow from the port currents.
+Heat heatOf(bool lowPass, const FormDetails& form, double f, double rl, double rs)
+{
+    const double w = circuit::programOmega(f);
+    const double seriesX = std::fabs(*form.series.reactance);
+    const double shuntX = std::fabs(*form.shunt.reactance);
+    const double seriesLoss = seriesX / (lowPass ? 100 : 1000);
+    const double shuntLoss = shuntX / (lowPass ? 1000 : 100);
+    const circuit::Impedance zs = lowPass ? circuit::inductor(form.series.value, w, seriesLoss)
+                                          : circuit::capacitor(form.series.value, w, seriesLoss);
+    const circuit::Impedance zp = lowPass ? circuit::capacitor(form.shunt.value, w, shuntLoss)
+                                          : circuit::inductor(form.shunt.value, w, shuntLoss);
+    const Matrix series{1.0, zs, 0.0, 1.0};
+    const Matrix shunt{1.0, 0.0, 1.0 / zp, 1.0};
+    const bool shuntAtGenerator = rs > rl;
+    const Matrix m = shuntAtGenerator ? times(shunt, series) : times(series, shunt);
+    const circuit::Impedance v2 = 1.0;
+    const circuit::Impedance i2 = v2 / rl;
+    const circuit::Impedance v1 = m[0] * v2 + m[1] * i2;
+    const circuit::Impedance i1 = m[2] * v2 + m[3] * i2;
+    const double entering = (v1 * std::conj(i1)).real();
+    const circuit::Impedance shuntCurrent = i1 - i2;
+    const circuit::Impedance seriesCurrent = shuntAtGenerator ? i2 : i1;
+    return {1 - (1 / rl) / entering, 1000 * std::norm(seriesCurrent) * zs.real() / entering,
+            1000 * std::norm(shuntCurrent) * zp.real() / entering};
+}
+
+class RealParts : public testing::TestWithParam<StressCase> {};
+
+TEST_P(RealParts, LoseWhatTheLossyCircuitLoses)
+{
+    const StressCase& c = GetParam();
+    const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
+    ASSERT_TRUE(d);
+    for (const auto& [lowPass, form] :
+         {std::pair{true, &d->lowPass}, std::pair{false, &d->highPass}}) {
+        ASSERT_TRUE(form->losses);
+        const Heat h = heatOf(lowPass, *form, d->f, d->rl, d->rs);
+        const Losses& l = *form->losses;
+        EXPECT_NEAR(l.lostShare, h.lostShare, 1e-9 * h.lostShare);
+        EXPECT_NEAR(l.decibels, -10 * std::log10(1 - h.lostShare), 1e-9 * l.decibels);
+        EXPECT_NEAR(l.seriesWatts, h.seriesWatts, 1e-9 * h.seriesWatts);
+        EXPECT_NEAR(l.shuntWatts, h.shuntWatts, 1e-9 * h.shuntWatts);
+        EXPECT_NEAR(l.seriesWatts + l.shuntWatts, 1000 * l.lostShare, 1e-9 * l.seriesWatts);
+        // The rule of thumb Q/Qu of each part overstates the loss.
+        EXPECT_LT(l.lostShare, d->q / 100 + d->q / 1000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RealParts,
+                         testing::Values(StressCase{"TwentyMetres", "14.2", "50", "200"},
+                                         StressCase{"FortyMetresHighLoad", "7.1", "2500", "50"},
+                                         StressCase{"FortyMetresHighGenerator", "7.1", "50",
+                                                    "2500"},
+                                         StressCase{"LowQ", "3.6", "50", "75"},
+                                         StressCase{"HighQ", "1.85", "1", "10000"},
+                                         StressCase{"TinyQ", "28", "50", "50.001"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(RealParts, FortyMetresAtQSevenLoseSevenPerCent)
+{
+    // 7.1 MHz, 2500 Ω to 50 Ω: about 7.2 % into heat, nearly all of it in the coil.
+    const std::optional<NetworkDetails> d = networkDetails("7.1", "50", "2500");
+    ASSERT_TRUE(d && d->lowPass.losses);
+    EXPECT_NEAR(d->lowPass.losses->lostShare, 0.0715, 0.0005);
+    EXPECT_NEAR(d->lowPass.losses->decibels, 0.322, 0.001);
+    EXPECT_NEAR(d->lowPass.losses->seriesWatts, 65.0, 0.05);
+    EXPECT_NEAR(d->lowPass.losses->shuntWatts, 6.5, 0.05);
+}
+
 }  // namespace
 }  // namespace tonvella

@@ -293,6 +293,14 @@ void checkForm(const FormDetails& form, Form kind, double q, double f)
         require(std::isfinite(part->value), "part values are finite");
         require(finiteOrAbsent(part->reactance), "reactances are finite");
     }
+    if (form.losses) {
+        const Losses& l = *form.losses;
+        require(l.lostShare >= 0 && l.lostShare <= 1, "the lost share is between 0 and 1");
+        require(std::isfinite(l.decibels) || l.lostShare == 1, "the loss in dB is finite");
+        require(std::isfinite(l.seriesWatts) && std::isfinite(l.shuntWatts) && l.seriesWatts >= 0 &&
+                    l.shuntWatts >= 0,
+                "the parts' heat is finite and not negative");
+    }
     checkPair(form.e12);
     checkPair(form.e24);
     checkBand(form.band, f);

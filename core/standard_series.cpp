@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace tonvella {
 
@@ -20,13 +21,6 @@ double standardValue(int digits, int power)
     std::array<char, 16> text{};
     std::snprintf(text.data(), text.size(), "%de%d", digits, power);
     return std::strtod(text.data(), nullptr);
-}
-
-std::optional<double> normal(double value)
-{
-    if (std::isnormal(value))
-        return value;
-    return std::nullopt;
 }
 
 // The power of ten p with 10·10^p <= magnitude < 100·10^p, the decade of two-digit values that
@@ -50,32 +44,28 @@ std::span<const int> standardDigits(StandardSeries series)
     return e24;
 }
 
-StandardNeighbours standardNeighbours(double value, StandardSeries series)
+double standardTolerance(StandardSeries series)
 {
-    const double magnitude = std::fabs(value);
-    if (!std::isfinite(magnitude) || magnitude == 0)
-        return {};
-    const int p = decadeOf(magnitude);
-    const std::span<const int> digits = standardDigits(series);
+    return series == StandardSeries::E12 ? 0.10 : 0.05;
+}
 
-    // The largest standard value not above the magnitude, and the smallest not below it; the
-    // decade's first value is not above it, and the next decade's first is above it.
-    std::optional<double> below = standardValue(digits.front(), p);
-    std::optional<double> above = standardValue(digits.front(), p + 1);
-    for (const int d : digits) {
-        const double candidate = standardValue(d, p);
-        if (candidate <= magnitude)
-            below = candidate;
-        if (candidate >= magnitude) {
-            above = candidate;
-            break;
+std::vector<double> standardValuesNear(double value, StandardSeries series)
+{
+    if (!(value > 0) || !std::isfinite(value))
+        return {};
+    // The window's ends, kept within the normal doubles; values beyond them are left out anyway.
+    const double lowest = std::fmax(value / standardWindow, std::numeric_limits<double>::min());
+    const double highest = std::fmin(value * standardWindow, std::numeric_limits<double>::max());
+    const std::span<const int> digits = standardDigits(series);
+    std::vector<double> values;
+    values.reserve(2 * digits.size() + 1);
+    for (int p = decadeOf(lowest); p <= decadeOf(highest); ++p)
+        for (const int d : digits) {
+            const double candidate = standardValue(d, p);
+            if (candidate >= lowest && candidate <= highest && std::isnormal(candidate))
+                values.push_back(candidate);
         }
-    }
-    const double sign = std::copysign(1.0, value);
-    const auto signedNormal = [sign](std::optional<double> v) {
-        return v ? normal(sign * *v) : std::nullopt;
-    };
-    return {signedNormal(below), signedNormal(above)};
+    return values;
 }
 
 }  // namespace tonvella

@@ -272,6 +272,8 @@ void checkPair(const std::optional<StandardPair>& pair)
     require(std::isfinite(pair->series) && std::isfinite(pair->shunt), "pair values are finite");
     require(std::isfinite(pair->mismatch.swr) && pair->mismatch.swr >= 1,
             "pair SWR is finite and at least 1");
+    require(std::isfinite(pair->worstSwr) && pair->worstSwr >= pair->mismatch.swr,
+            "the worst SWR within tolerance is finite and no better than on value");
     require(finiteOrAbsent(pair->mismatch.returnLoss) && pair->mismatch.returnLoss.value_or(0) >= 0,
             "pair return loss is finite and not negative");
 }

@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Induttanza in serie del passa-basso: L = 11,368 mH\n"
                 "Reattanza a 14 MHz: X = +1,0000 MΩ\n"
                 "Q della rete: 1,0000E+06\n"
-                "Coppia E12 migliore: L = 12 mH, C = 10 fF; ROS 5,11E+09, perdita di ritorno 0,0 "
+                "Coppia E12 migliore: L = 3,9 mH, C = 33 fF; ROS 1,72E+07, perdita di ritorno 0,0 "
                 "dB\n"
-                "Coppia E24 migliore: L = 12 mH, C = 11 fF; ROS 4,57E+08, perdita di ritorno 0,0 "
+                "Coppia E24 migliore: L = 4,3 mH, C = 30 fF; ROS 3,34E+06, perdita di ritorno 0,0 "
                 "dB\n"
                 "Banda con ROS ≤ 2: da 13,9999951 a 14,0000049 MHz"},
         // Beyond what doubles resolve, the pairs and the band are left out.

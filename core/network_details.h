@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "core/best_pair.h"
 #include "core/design.h"
@@ -16,10 +18,13 @@ struct PartDetails {
     std::optional<double> reactance;
 };
 
-// A band in MHz; an absent edge means the form passes on to DC, or upwards.
+// A band in MHz. An edge is absent where the form passes on to DC, or upwards, or where it is
+// unplaced: doubles cannot place it (it then lies below unplacedBound·f, or above f/unplacedBound).
 struct FrequencyBand {
     std::optional<double> lower;
     std::optional<double> upper;
+    bool lowerUnplaced = false;
+    bool upperUnplaced = false;
 };
 
 struct FormDetails {
@@ -27,7 +32,8 @@ struct FormDetails {
     PartDetails shunt;   // C, or L1
     std::optional<StandardPair> e12;
     std::optional<StandardPair> e24;
-    std::optional<FrequencyBand> band;  // SWR <= 2
+    std::optional<FrequencyBand> band;           // SWR <= 2
+    std::vector<std::string_view> amateurBands;  // wholly within the band, lowest first
     std::optional<Losses> losses;
 };
 

@@ -34,9 +34,19 @@ std::optional<double> edge(Form form, double q, double step)
 
 }  // namespace
 
-SwrBand swrBand(Form form, double q)
+SwrBand swrBand(Form form, double q, double excess)
 {
-    return {edge(form, q, 0.5), edge(form, q, 2)};
+    SwrBand band{edge(form, q, 0.5), edge(form, q, 2)};
+    if (std::fabs(excess) < unplacedExcess) {
+        if (form == Form::LowPass) {
+            band.lower.reset();
+            band.lowerUnplaced = true;
+        } else {
+            band.upper.reset();
+            band.upperUnplaced = true;
+        }
+    }
+    return band;
 }
 
 }  // namespace tonvella

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+
+#include "core/swr_band.h"
 
 namespace tonvella {
 
@@ -158,35 +161,54 @@ QString pairLine(const char* seriesName, const std::optional<StandardPair>& pair
     return line;
 }
 
-// Edges with enough decimals to show the band's width, at least one.
-QString bandLine(const std::optional<FrequencyBand>& band, const QLocale& locale)
+// Edges with three significant digits, and more where the band is so narrow that they take more
+// to tell apart.
+QString bandLine(const std::optional<FrequencyBand>& band, double f, const QLocale& locale)
 {
     if (!band)
         return {};
+    constexpr int leastDigits = 3;
+    constexpr int mostDigits = 17;
+    int digits = leastDigits;
+    if (band->lower && band->upper) {
+        const double width = *band->upper - *band->lower;
+        // Enough digits that the width shows with one or two of its own.
+        digits = std::clamp(static_cast<int>(std::ceil(std::log10(*band->upper / width))) + 1,
+                            leastDigits, mostDigits);
+    }
+    const auto edge = [&](double megahertz) { return significant(megahertz, digits, locale); };
     const QString heading = QStringLiteral("Banda con ROS ≤ 2: ");
-    // A missing edge stands at 0 for this; the band is never empty.
-    const double lower = band->lower.value_or(0);
-    const double upper = band->upper.value_or(0);
-    const double width = std::fabs(upper - lower);
-    if (!(width > 0))
+    if (band->lower && band->upper)
+        return heading +
+               QStringLiteral("da %1 a %2 MHz").arg(edge(*band->lower), edge(*band->upper));
+    if (band->upper)
+        return heading +
+               (band->lowerUnplaced
+                    ? QStringLiteral("fino a %1 MHz; un eventuale limite inferiore, sotto %2 MHz, "
+                                     "non si può calcolare con precisione")
+                          .arg(edge(*band->upper), edge(unplacedBound * f))
+                    : QStringLiteral("dalla corrente continua fino a %1 MHz")
+                          .arg(edge(*band->upper)));
+    if (band->lower)
+        return heading + (band->upperUnplaced
+                              ? QStringLiteral(
+                                    "da %1 MHz in su; un eventuale limite superiore, oltre %2 MHz, "
+                                    "non si può calcolare con precisione")
+                                    .arg(edge(*band->lower), edge(f / unplacedBound))
+                              : QStringLiteral("da %1 MHz in su, senza limite superiore")
+                                    .arg(edge(*band->lower)));
+    return {};
+}
+
+QString amateurLine(const FormDetails& form)
+{
+    if (!form.band)
         return {};
-    const double largest = std::fmax(std::fabs(lower), std::fabs(upper));
-    const int decimals = static_cast<int>(std::ceil(-std::log10(width))) + 1;
-    const int digits = static_cast<int>(std::ceil(std::log10(largest / width))) + 2;
-    constexpr int maxDecimals = 12;
-    constexpr double plainLimit = 1e9;
-    const bool plain = decimals <= maxDecimals && largest < plainLimit;
-    const auto edge = [&](double megahertz) {
-        return plain ? fixed(megahertz, std::max(decimals, 1), locale)
-                     : significant(megahertz, std::clamp(digits, 3, 17), locale);
-    };
-    if (!band->lower)
-        return heading +
-               QStringLiteral("dalla corrente continua fino a %1 MHz").arg(edge(*band->upper));
-    if (!band->upper)
-        return heading +
-               QStringLiteral("da %1 MHz in su, senza limite superiore").arg(edge(*band->lower));
-    return heading + QStringLiteral("da %1 a %2 MHz").arg(edge(*band->lower), edge(*band->upper));
+    QStringList names;
+    for (const std::string_view name : form.amateurBands)
+        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QStringLiteral("Bande radioamatoriali coperte: %1")
+        .arg(names.isEmpty() ? QStringLiteral("nessuna") : names.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -209,7 +231,7 @@ QString resultToolTip(const std::optional<NetworkDetails>& details, int box, con
                           engineering(*part.reactance, 0, QStringLiteral("Ω"), 5, locale, true));
     lines << QStringLiteral("Q della rete: %1").arg(significant(details->q, 5, locale));
     lines << pairLine("E12", form.e12, b, locale) << pairLine("E24", form.e24, b, locale)
-          << bandLine(form.band, locale);
+          << bandLine(form.band, details->f, locale) << amateurLine(form);
     lines.removeAll(QString());
     return lines.join(QLatin1Char('\n'));
 }

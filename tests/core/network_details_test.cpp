@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <complex>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/calculate.h"
 #include "tests/circuit.h"
+#include "tests/exact_design.h"
 
 namespace tonvella {
 namespace {
@@ -321,6 +326,140 @@ TEST(RealParts, FortyMetresAtQSevenLoseSevenPerCent)
     EXPECT_NEAR(d->lowPass.losses->seriesWatts, 65.0, 0.05);
     EXPECT_NEAR(d->lowPass.losses->shuntWatts, 6.5, 0.05);
 }
+
+// ---- The band's edges near Rhi/Rlo = 2, against a long double search of the circuit.
+
+using exact::Wide;
+
+// The SWR of the exact design at f, all in long double.
+Wide wideSwr(bool lowPass, const exact::Inputs& in, bool shuntAtGenerator, Wide f)
+{
+    using WideImpedance = std::complex<Wide>;
+    const std::array<Wide, 4> v = exact::results(in);  // L, C, L1, C1
+    const Wide w = f * (exact::pi * 2);
+    const WideImpedance j{0, 1};
+    const WideImpedance inductor = j * (w * (lowPass ? v[0] : v[2]));
+    const WideImpedance capacitor = -j * (exact::picofaradScale / (w * (lowPass ? v[1] : v[3])));
+    const WideImpedance series = lowPass ? inductor : capacitor;
+    const WideImpedance shunt = lowPass ? capacitor : inductor;
+    const Wide rs = shuntAtGenerator ? in.rHi : in.rLo;
+    const Wide rl = shuntAtGenerator ? in.rLo : in.rHi;
+    const WideImpedance z = shuntAtGenerator ? shunt * (series + rl) / (shunt + series + rl)
+                                             : series + shunt * rl / (shunt + rl);
+    const Wide gamma = std::abs((z - rs) / (z + rs));
+    return (1 + gamma) / (1 - gamma);
+}
+
+// The frequency where the SWR crosses 2 between `inside` and `outside`, bisected on a log scale.
+Wide wideEdge(bool lowPass, const exact::Inputs& in, bool shuntAtGenerator, Wide inside,
+              Wide outside)
+{
+    for (int i = 0; i < 200; ++i) {
+        const Wide middle = std::sqrt(inside * outside);
+        (wideSwr(lowPass, in, shuntAtGenerator, middle) <= 2 ? inside : outside) = middle;
+    }
+    return inside;
+}
+
+struct NearTwoCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    bool placed;
+    friend void PrintTo(const NearTwoCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NearTwoToOne : public testing::TestWithParam<NearTwoCase> {};
+
+// The low-pass form's lower edge and the high-pass form's upper edge, where the SWR tends to
+// Rhi/Rlo: placed to better than 1e-5 of themselves, or left out as unplaced.
+TEST_P(NearTwoToOne, EdgesArePlacedRightOrLeftOut)
+{
+    const NearTwoCase& c = GetParam();
+    const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
+    ASSERT_TRUE(d && d->lowPass.band && d->highPass.band);
+    const FrequencyBand& low = *d->lowPass.band;
+    const FrequencyBand& high = *d->highPass.band;
+    EXPECT_EQ(low.lowerUnplaced, !c.placed);
+    EXPECT_EQ(high.upperUnplaced, !c.placed);
+    EXPECT_FALSE(low.upperUnplaced || high.lowerUnplaced);
+    if (!c.placed) {
+        EXPECT_FALSE(low.lower);
+        EXPECT_FALSE(high.upper);
+        return;
+    }
+    const bool generator = d->rs > d->rl;
+    const exact::Inputs in{d->f, std::fmax(d->rl, d->rs), std::fmin(d->rl, d->rs)};
+    ASSERT_TRUE(low.lower && high.upper);
+    const Wide lower = wideEdge(true, in, generator, d->f, d->f * 1e-12L);
+    const Wide upper = wideEdge(false, in, generator, d->f, d->f * 1e12L);
+    EXPECT_LT(std::abs(*low.lower / lower - 1), 1e-5L) << *low.lower << " against " << lower;
+    EXPECT_LT(std::abs(*high.upper / upper - 1), 1e-5L) << *high.upper << " against " << upper;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, NearTwoToOne,
+    testing::Values(
+        // Rhi/Rlo − 2 = 2e-10: edges at 12.2 Hz and 81,650 MHz.
+        NearTwoCase{"TwoE10Above", "1", "50", "100.00000001", true},
+        NearTwoCase{"TwoE10AboveLoadHigh", "14.2", "100.00000001", "50", true},
+        NearTwoCase{"OneE9Above", "3.5", "1", "2.000000001", true},
+        NearTwoCase{"OneE8Above", "1", "50", "100.000001", true},
+        // 3e-15 and 2e-15 above 2: a rounding of the SWR moves the edges by percents.
+        NearTwoCase{"ThreeE15Above", "1", "6.28317902481469", "12.5663580496294", false},
+        NearTwoCase{"TwoE15Above", "0.0704225352112676", "50", "100.00000000000011", false},
+        NearTwoCase{"ExactlyTwo", "7", "50", "100", false},
+        NearTwoCase{"JustBelow", "7", "50", "99.999999999", false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(NearTwoToOne, TheIssuedEdgeIsWhereTheCircuitPutsIt)
+{
+    const std::optional<NetworkDetails> d = networkDetails("1", "50", "100.00000001");
+    ASSERT_TRUE(d && d->highPass.band && d->highPass.band->upper && d->lowPass.band->lower);
+    EXPECT_NEAR(*d->highPass.band->upper, 81649.68, 0.5);
+    EXPECT_NEAR(*d->lowPass.band->lower * 1e6, 12.247, 0.001);  // Hz
+}
+
+// ---- The amateur bands wholly within the band, against the IARU Region 1 edges typed here.
+
+struct CoverCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    std::vector<std::string_view> lowPass;
+    std::vector<std::string_view> highPass;
+    friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AmateurBands : public testing::TestWithParam<CoverCase> {};
+
+TEST_P(AmateurBands, AreThoseWhollyWithinTheBand)
+{
+    const CoverCase& c = GetParam();
+    const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->lowPass.amateurBands, c.lowPass);
+    EXPECT_EQ(d->highPass.amateurBands, c.highPass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, AmateurBands,
+    testing::Values(
+        // Low-pass 10.3 to 17.2 MHz, high-pass 11.7 to 19.5 MHz.
+        CoverCase{"TwentyMetres", "14.2", "50", "200", {"20 m"}, {"20 m", "17 m"}},
+        // Low-pass from DC to 16.5 MHz; high-pass from 6.1 MHz upwards.
+        CoverCase{
+            "WideOpen",
+            "10",
+            "50",
+            "75",
+            {"2200 m", "630 m", "160 m", "80 m", "60 m", "40 m", "30 m", "20 m"},
+            {"40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m", "6 m", "4 m", "2 m", "70 cm"}},
+        // Q 100 at 7.1 MHz: some 50 kHz wide, too narrow for 40 m's 200 kHz.
+        CoverCase{"Narrow", "7.1", "1", "10001", {}, {}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tonvella

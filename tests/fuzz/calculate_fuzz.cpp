@@ -303,6 +303,7 @@ void checkForm(const FormDetails& form, Form kind, double q, double f)
                     l.shuntWatts >= 0,
                 "the parts' heat is finite and not negative");
     }
+    require(form.amateurBands.empty() || form.band, "amateur bands only within a band");
     checkPair(form.e12);
     checkPair(form.e24);
     checkBand(form.band, f);

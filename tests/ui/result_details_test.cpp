@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Q della rete: 1,7321\n"
             "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
             "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-            "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz"},
+            "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz\n"
+            "Bande radioamatoriali coperte: 20 m"},
         TipCase{
             "LowPassShuntAt14MHz", "14.2", "50", "200", 1, &italian,
             "Capacità in parallelo del passa-basso: C = 97,065 pF\n"
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Q della rete: 1,7321\n"
             "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
             "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-            "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz"},
+            "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz\n"
+            "Bande radioamatoriali coperte: 20 m"},
         TipCase{"HighPassShuntAt14MHz", "14.2", "50", "200", 2, &italian,
                 "Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"
                 "Reattanza a 14,2 MHz: X = +115,47 Ω\n"
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "dB\n"
                 "Coppia E24 migliore: L1 = 1,3 µH, C1 = 130 pF; ROS 1,01, perdita di ritorno 43,5 "
                 "dB\n"
-                "Banda con ROS ≤ 2: da 11,7 a 19,5 MHz"},
+                "Banda con ROS ≤ 2: da 11,7 a 19,5 MHz\n"
+                "Bande radioamatoriali coperte: 20 m, 17 m"},
         TipCase{
             "HighPassSeriesAt7MHzInEnglish", "7.1", "12.5", "50", 3, &english,
             "Capacità in serie del passa-alto: C1 = 1.0354 nF\n"
@@ -70,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Q della rete: 1.7321\n"
             "Coppia E12 migliore: L1 = 680 nH, C1 = 1.0 nF; ROS 1.08, perdita di ritorno 28.4 dB\n"
             "Coppia E24 migliore: L1 = 680 nH, C1 = 1.0 nF; ROS 1.08, perdita di ritorno 28.4 dB\n"
-            "Banda con ROS ≤ 2: da 5.9 a 9.8 MHz"},
+            "Banda con ROS ≤ 2: da 5.85 a 9.77 MHz\n"
+            "Bande radioamatoriali coperte: 40 m"},
         // Rhi/Rlo = 1.5: SWR at DC is 1.5, and about 2 at 16.5 MHz (Q = 0.7071, x = 1.65:
         // |N|/q = 1.218, |D|/q = |1.610 + j3.3| = 3.672, (|N| + |D|)² = 24 = 8(1 + 1/q²)). The
         // low-pass form passes DC within SWR 2, the high-pass goes on upwards from 10/1.65 MHz.
@@ -81,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Q della rete: 0,70711\n"
             "Coppia E12 migliore: L = 560 nH, C = 150 pF; ROS 1,00, perdita di ritorno 55,6 dB\n"
             "Coppia E24 migliore: L = 560 nH, C = 150 pF; ROS 1,00, perdita di ritorno 55,6 dB\n"
-            "Banda con ROS ≤ 2: dalla corrente continua fino a 16,5 MHz"},
+            "Banda con ROS ≤ 2: dalla corrente continua fino a 16,5 MHz\n"
+            "Bande radioamatoriali coperte: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m, 30 m, 20 m"},
         TipCase{"HighPassUpwards", "10", "50", "75", 3, &italian,
                 "Capacità in serie del passa-alto: C1 = 450,16 pF\n"
                 "Reattanza a 10 MHz: X = −35,355 Ω\n"
@@ -90,8 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "dB\n"
                 "Coppia E24 migliore: L1 = 1,6 µH, C1 = 430 pF; ROS 1,04, perdita di ritorno 33,4 "
                 "dB\n"
-                "Banda con ROS ≤ 2: da 6,1 MHz in su, senza limite superiore"},
-        // Q = 10^6: the band is 0,7 ppm wide and is given with the digits that show it.
+                "Banda con ROS ≤ 2: da 6,05 MHz in su, senza limite superiore\n"
+                "Bande radioamatoriali coperte: 40 m, 30 m, 20 m, 17 m, 15 m, 12 m, 10 m, 6 m, 4 "
+                "m, 2 m, 70 cm"},
+        // Q = 10^6: the band is 0,7 ppm wide and is given with the digits that tell its edges
+        // apart.
         TipCase{"QOfAMillion", "14", "1e12", "1", 0, &italian,
                 "Induttanza in serie del passa-basso: L = 11,368 mH\n"
                 "Reattanza a 14 MHz: X = +1,0000 MΩ\n"
@@ -100,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "dB\n"
                 "Coppia E24 migliore: L = 4,3 mH, C = 30 fF; ROS 3,34E+06, perdita di ritorno 0,0 "
                 "dB\n"
-                "Banda con ROS ≤ 2: da 13,9999951 a 14,0000049 MHz"},
+                "Banda con ROS ≤ 2: da 13,999995 a 14,000005 MHz\n"
+                "Bande radioamatoriali coperte: nessuna"},
         // Beyond what doubles resolve, the pairs and the band are left out.
         TipCase{"QBeyondResolution", "1", "1e30", "1", 1, &italian,
                 "Capacità in parallelo del passa-basso: C = 159,15 yF\n"
@@ -124,9 +133,10 @@ TEST(ResultDetailsText, HoldsTheFourBoxesInOrder)
               "Q della rete: 1,7321\n"
               "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
               "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-              "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz");
+              "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz\n"
+              "Bande radioamatoriali coperte: 20 m");
     for (const QString& block : blocks)
-        EXPECT_EQ(block.count('\n'), 5) << block.toStdString();
+        EXPECT_EQ(block.count('\n'), 6) << block.toStdString();
     EXPECT_LT(text.indexOf("L = 970,65 nH"), text.indexOf("C = 97,065 pF"));
     EXPECT_LT(text.indexOf("C = 97,065 pF"), text.indexOf("L1 = 1,2942 µH"));
     EXPECT_LT(text.indexOf("L1 = 1,2942 µH"), text.indexOf("C1 = 129,42 pF"));

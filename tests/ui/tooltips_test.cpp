@@ -80,7 +80,8 @@ TEST_F(ToolTipsTest, AfterCalcolaEachBoxDescribesItsPartAndForm)
               "Q della rete: 1,7321\n"
               "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
               "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-              "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz");
+              "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz\n"
+              "Bande radioamatoriali coperte: 20 m");
     EXPECT_TRUE(
         tips[1].starts_with("Capacità in parallelo del passa-basso: C = 97,065 pF\n"
                             "Reattanza a 14,2 MHz: X = −115,47 Ω\n"));

@@ -121,8 +121,11 @@ void Form1::applyOutcome(const Outcome& outcome, const std::optional<NetworkDeta
     if (outcome.kind != OutcomeKind::Rejected)
         for (std::size_t i = 0; i < results_.size(); ++i)
             results_[i]->setValue(QString::fromStdString(outcome.results[i]));
-    details_ = outcome.kind == OutcomeKind::Matched ? details : std::nullopt;
-    showDetails();
+    // A rejected input leaves the results standing, and the details stay with them.
+    if (outcome.kind != OutcomeKind::Rejected) {
+        details_ = outcome.kind == OutcomeKind::Matched ? details : std::nullopt;
+        showDetails();
+    }
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));
 }
@@ -150,18 +153,15 @@ void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
     popUpCopyMenu(box, box->mapToGlobal(position), box->value(), allResults());
 }
 
-// One line a result box, with quantity, value and unit, then the details of the two forms where
-// a network was designed; nothing while the boxes are empty.
+// The report of "Copia tutti i risultati": one line a result box, with quantity, value and unit,
+// and the details where a network was designed; nothing while the boxes are empty.
 QString Form1::allResults() const
 {
     QStringList lines;
     for (const ResultBox* box : results_)
         if (!box->value().isEmpty())
             lines << box->spoken();
-    if (lines.isEmpty())
-        return {};
-    const QString details = resultDetailsText(details_, QLocale());
-    return lines.join('\n') + '\n' + (details.isEmpty() ? QString() : '\n' + details);
+    return resultReport(lines, details_, QLocale());
 }
 
 }  // namespace tonvella

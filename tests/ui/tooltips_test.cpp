@@ -76,14 +76,22 @@ TEST_F(ToolTipsTest, AfterCalcolaEachBoxDescribesItsPartAndForm)
     const std::array<std::string, 4> tips = toolTips();
     EXPECT_EQ(tips[0],
               "Induttanza in serie del passa-basso: L = 970,65 nH\n"
+              "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω\n"
               "Reattanza a 14,2 MHz: X = +86,603 Ω\n"
               "Q della rete: 1,7321\n"
-              "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-              "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
+              "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB; "
+              "con parti al ±10 %: ROS fino a 1,53\n"
+              "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB; "
+              "con parti al ±5 %: ROS fino a 1,29\n"
+              "L con 100 W al carico: 173 V di picco, 1,41 A efficaci\n"
+              "L con 1 kW al carico: 548 V di picco, 4,47 A efficaci\n"
+              "Perdite con L di Q 100 e C di Q 1000: 1,87 % della potenza entrante (0,0820 dB)\n"
+              "Calore con 1 kW entrante nella rete: L 17,0 W, C 1,71 W\n"
               "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz\n"
               "Bande radioamatoriali coperte: 20 m");
     EXPECT_TRUE(
         tips[1].starts_with("Capacità in parallelo del passa-basso: C = 97,065 pF\n"
+                            "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω\n"
                             "Reattanza a 14,2 MHz: X = −115,47 Ω\n"));
     EXPECT_TRUE(tips[2].starts_with("Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"));
     EXPECT_TRUE(tips[3].starts_with("Capacità in serie del passa-alto: C1 = 129,42 pF\n"));
@@ -100,14 +108,18 @@ TEST_F(ToolTipsTest, AzzeraTakesTheDetailsAway)
     EXPECT_EQ(accessibleDescription(0), descriptions[0]);
 }
 
-TEST_F(ToolTipsTest, RejectedAndNoNetworkLeaveOnlyTheDescriptions)
+// A rejected input leaves the results standing, and their details with them, still naming the
+// inputs they were computed for; no network needed clears them.
+TEST_F(ToolTipsTest, DetailsStayWithTheirResultsUntilNoNetwork)
 {
     compute("7.1", "12.5", "50");
+    const std::array<std::string, 4> before = toolTips();
     compute("7.1", "abc", "50");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(toolTips(), descriptions);
+    EXPECT_EQ(toolTips(), before);
+    EXPECT_NE(before[0].find("Calcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω\n"),
+              std::string::npos);
 
-    compute("7.1", "12.5", "50");
     compute("7.1", "50", "50");
     EXPECT_EQ(toolTips(), descriptions);
 }
@@ -118,6 +130,7 @@ TEST_F(ToolTipsTest, ANewComputationReplacesTheDetails)
     compute("7.1", "12.5", "50");
     EXPECT_TRUE(
         toolTips()[0].starts_with("Induttanza in serie del passa-basso: L = 485,32 nH\n"
+                                  "Calcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω\n"
                                   "Reattanza a 7,1 MHz: X = +21,651 Ω\n"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -14,10 +15,26 @@ constexpr std::array<int, 12> e12{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82
 constexpr std::array<int, 24> e24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
                                   33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 
+// The powers of ten that doubles hold exactly.
+constexpr std::array<double, 23> exactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // digits × 10^power as the double nearest the decimal value, in every decade: 8.2e-3 comes out
-// as the double nearest 0.0082, and values beyond the doubles as 0 or +inf.
+// as the double nearest 0.0082, and values beyond the doubles as 0 or +inf. Within 10^±22 one
+// multiplication or division of exact operands rounds once, to that nearest double; beyond, the
+// decimal text is read.
 double standardValue(int digits, int power)
 {
+    const auto k = static_cast<std::size_t>(power < 0 ? -power : power);
+    if (k < exactPowersOfTen.size())
+        return power < 0 ? digits / exactPowersOfTen[k] : digits * exactPowersOfTen[k];
     std::array<char, 16> text{};
     std::snprintf(text.data(), text.size(), "%de%d", digits, power);
     return std::strtod(text.data(), nullptr);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace tonvella {
@@ -29,6 +30,27 @@ TEST(StandardSeries, TolerancesAreThoseTheyAreSoldAt)
 {
     EXPECT_EQ(standardTolerance(StandardSeries::E12), 0.10);
     EXPECT_EQ(standardTolerance(StandardSeries::E24), 0.05);
+}
+
+// Each value is the double nearest its decimal value, in every decade a design meets and beyond.
+TEST(StandardSeries, ValuesAreTheNearestDoublesOfTheirDecimals)
+{
+    for (int power = -40; power <= 40; ++power) {
+        const double centre = std::stod("2.5e" + std::to_string(power));
+        const std::vector<double> values = standardValuesNear(centre, StandardSeries::E24);
+        ASSERT_EQ(values.size(), 48u) << power;
+        std::size_t i = 0;
+        for (int p = power - 2; p <= power; ++p)
+            for (const int d : {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}) {
+                const double v = std::stod(std::to_string(d) + "e" + std::to_string(p));
+                if (v >= centre / 10 && v <= centre * 10) {
+                    ASSERT_LT(i, values.size());
+                    EXPECT_EQ(values[i++], v) << d << "e" << p;
+                }
+            }
+        EXPECT_EQ(i, values.size()) << power;
+    }
 }
 
 struct WindowCase {

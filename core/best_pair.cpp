@@ -1,25 +1,78 @@
 #include "core/best_pair.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tonvella {
 
-std::optional<StandardPair> bestPair(Form form, double q, double series, double shunt,
-                                     Series standard)
+namespace {
+
+// |N|²/q² of scaledMismatch for parts at the design frequency: the SWR rises with it, and for the
+// q that the details resolve (1e-8 to 1e9) and ratios within the window it stays within doubles.
+double mismatchMeasure(Form form, double q, double seriesRatio, double shuntRatio)
 {
-    const StandardNeighbours s = standardNeighbours(series, standard);
-    const StandardNeighbours p = standardNeighbours(shunt, standard);
-    std::optional<StandardPair> best;
-    for (const std::optional<double>& a : std::array{s.below, s.above})
-        for (const std::optional<double>& b : std::array{p.below, p.above}) {
-            if (!a || !b)
+    const bool lowPass = form == Form::LowPass;
+    const double sigma = lowPass ? seriesRatio : 1 / seriesRatio;
+    const double tau = lowPass ? shuntRatio : 1 / shuntRatio;
+    const double detuning = std::fma(sigma, tau, -1.0);
+    const double spread = (sigma - tau) / q;
+    return detuning * detuning + spread * spread;
+}
+
+// How far a pair lies from the exact values.
+double distance(double seriesRatio, double shuntRatio)
+{
+    return std::fabs(std::log(seriesRatio)) + std::fabs(std::log(shuntRatio));
+}
+
+}  // namespace
+
+double worstSwrWithin(Form form, double q, double seriesRatio, double shuntRatio, double tolerance)
+{
+    double worst = 1;
+    for (const double a : {1 - tolerance, 1 + tolerance})
+        for (const double b : {1 - tolerance, 1 + tolerance})
+            worst =
+                std::max(worst, scaledMismatch(form, q, seriesRatio * a, shuntRatio * b, 1).swr);
+    return worst;
+}
+
+std::optional<StandardPair> bestPair(Form form, double q, double series, double shunt,
+                                     StandardSeries standard)
+{
+    const std::vector<double> seriesValues = standardValuesNear(series, standard);
+    const std::vector<double> shuntValues = standardValuesNear(shunt, standard);
+    constexpr double alike = 1e-12;
+    struct Candidate {
+        double series;
+        double shunt;
+        double measure;
+        double distance;
+    };
+    std::optional<Candidate> best;
+    for (const double a : seriesValues)
+        for (const double b : shuntValues) {
+            const double measure = mismatchMeasure(form, q, a / series, b / shunt);
+            if (!std::isfinite(measure))
                 continue;
-            const Mismatch m = scaledMismatch(form, q, *a / series, *b / shunt, 1);
-            if (std::isfinite(m.swr) && (!best || m.swr < best->mismatch.swr))
-                best = StandardPair{*a, *b, m};
+            if (best && measure > best->measure * (1 + alike))
+                continue;
+            const double d = distance(a / series, b / shunt);
+            if (best && measure >= best->measure * (1 - alike) && d >= best->distance)
+                continue;
+            best = Candidate{a, b, measure, d};
         }
-    return best;
+    if (!best)
+        return std::nullopt;
+    const double seriesRatio = best->series / series;
+    const double shuntRatio = best->shunt / shunt;
+    const Mismatch m = scaledMismatch(form, q, seriesRatio, shuntRatio, 1);
+    if (!std::isfinite(m.swr))
+        return std::nullopt;
+    return StandardPair{
+        best->series, best->shunt, m,
+        worstSwrWithin(form, q, seriesRatio, shuntRatio, standardTolerance(standard))};
 }
 
 }  // namespace tonvella

@@ -7,17 +7,26 @@
 
 namespace tonvella {
 
-// Two standard parts for a form and the mismatch they leave at the design frequency.
+// Two standard parts for a form and how well they match at the design frequency.
 struct StandardPair {
     double series;  // same unit as the design's value: µH or pF
     double shunt;
-    Mismatch mismatch;
+    Mismatch mismatch;  // with both parts on their values
+    double worstSwr;    // with each part anywhere within its series' tolerance
 };
 
-// Of the standard values just below and just above each of the design's two values, the pair that
-// leaves the lowest SWR at the design frequency. Absent when a value has no standard neighbour
-// within the range of doubles or no pair's SWR is finite.
+// The worst SWR at the design frequency of a form of quality factor q whose parts are seriesRatio
+// and shuntRatio times the design's values, each anywhere within ±tolerance (relative) of that.
+// The SWR grows with |N|² = q²(στ − 1)² + (σ − τ)² (see scaledMismatch), a convex function of
+// each of σ and τ while the other is held, and the box of tolerances is a box in σ and τ in
+// either form: so the worst lies at one of its four corners.
+double worstSwrWithin(Form form, double q, double seriesRatio, double shuntRatio, double tolerance);
+
+// Among all pairs of the series' values with each within standardWindow of the design's value
+// (series and shunt, in µH or pF), the pair with the lowest SWR at the design frequency; of pairs
+// that match alike (SWR equal to 1e-12), the one nearest the design's values, by the sum of
+// |ln(standard / exact)| over the two parts. Absent when no pair's SWR is finite.
 std::optional<StandardPair> bestPair(Form form, double q, double series, double shunt,
-                                     Series standard);
+                                     StandardSeries standard);
 
 }  // namespace tonvella

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/design.h"
 #include "core/field_check.h"
@@ -71,37 +72,62 @@ Outcome withResults(OutcomeKind kind, const Network& n, DiagramPair diagram,
             diagram};
 }
 
-}  // namespace
+// One reading of the texts and one design: the outcome, and for a Matched one the values read and
+// the network designed from them.
+struct Designed {
+    Outcome outcome;
+    double f = 0;
+    double rl = 0;
+    double rs = 0;
+    Network network{};
+};
 
-Outcome calculate(std::string_view fText, std::string_view rlText, std::string_view rsText,
-                  std::string_view decimalSeparator)
+Designed designFromTexts(std::string_view fText, std::string_view rlText, std::string_view rsText,
+                         std::string_view decimalSeparator)
 {
     if (auto error = firstFieldError(fText, rlText, rsText))
-        return rejected(*error);
+        return {rejected(*error)};
 
     const double f = readNumber(fText);
     const double rl = readNumber(rlText);
     const double rs = readNumber(rsText);
     if (readOutOfRange(fText, f) || readOutOfRange(rlText, rl) || readOutOfRange(rsText, rs))
-        return rejected(messages::outOfRange);
+        return {rejected(messages::outOfRange)};
 
     if (rs == rl)
-        return {OutcomeKind::NoNetwork,
-                std::string(messages::noNetwork),
-                {"0", "0", "0", "0"},
-                std::nullopt};
+        return {{OutcomeKind::NoNetwork,
+                 std::string(messages::noNetwork),
+                 {"0", "0", "0", "0"},
+                 std::nullopt}};
 
     if (auto error = valueError(f, rl, rs))
-        return rejected(*error);
+        return {rejected(*error)};
 
     const DiagramPair diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide;
     const double rHi = std::max(rs, rl);
     const double rLo = std::min(rs, rl);
     const std::optional<Network> n = normalDesign(f, rHi, rLo);
     if (!n)
-        return rejected(messages::outOfRange);
+        return {rejected(messages::outOfRange)};
 
-    return withResults(OutcomeKind::Matched, *n, diagram, decimalSeparator);
+    return {withResults(OutcomeKind::Matched, *n, diagram, decimalSeparator), f, rl, rs, *n};
+}
+
+}  // namespace
+
+Outcome calculate(std::string_view fText, std::string_view rlText, std::string_view rsText,
+                  std::string_view decimalSeparator)
+{
+    return designFromTexts(fText, rlText, rsText, decimalSeparator).outcome;
+}
+
+Calculation calculateWithDetails(std::string_view fText, std::string_view rlText,
+                                 std::string_view rsText, std::string_view decimalSeparator)
+{
+    Designed d = designFromTexts(fText, rlText, rsText, decimalSeparator);
+    if (d.outcome.kind != OutcomeKind::Matched)
+        return {std::move(d.outcome), std::nullopt};
+    return {std::move(d.outcome), networkDetails(d.f, d.rl, d.rs, d.network)};
 }
 
 }  // namespace tonvella

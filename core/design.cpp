@@ -8,7 +8,7 @@ namespace tonvella {
 
 namespace {
 
-// π to ten significant digits, the value the calculator's results have always been given with.
+// π to ten significant digits; the results are defined with this value, not the true π.
 constexpr double pi = 3.141592654;
 
 bool allNormal(const auto& values)

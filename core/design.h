@@ -8,8 +8,8 @@ namespace tonvella {
 // come out in µH with no factor.
 inline constexpr double picofaradScale = 1000000.0;
 
-// ω for f in MHz, formed as f × (π × 2) with the π of ten significant digits that the results have
-// always been given with.
+// ω for f in MHz, formed as f × (π × 2) with π rounded to ten significant digits, 3.141592654:
+// every result of the program is worked with that value.
 double angularFrequency(double f);
 
 // The L-section that matches rHi to rLo at f: f in MHz and resistances in ohms; inductances in µH,

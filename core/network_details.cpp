@@ -1,10 +1,9 @@
 #include "core/network_details.h"
 
 #include <cmath>
+#include <limits>
 
-#include "core/calculate.h"
-#include "core/design.h"
-#include "core/number_text.h"
+#include "core/amateur_bands.h"
 #include "core/swr_band.h"
 
 namespace tonvella {
@@ -23,10 +22,13 @@ std::optional<double> normal(double value)
     return std::nullopt;
 }
 
-// An edge in MHz, absent when it leaves the normal doubles (the band then cannot be stated).
+// The band in MHz, absent when an edge leaves the normal doubles (the band then cannot be stated).
 std::optional<FrequencyBand> inMegahertz(const SwrBand& band, double f)
 {
-    FrequencyBand result;
+    FrequencyBand result{.lower = std::nullopt,
+                         .upper = std::nullopt,
+                         .lowerUnplaced = band.lowerUnplaced,
+                         .upperUnplaced = band.upperUnplaced};
     for (auto [edge, out] : {std::pair{band.lower, &result.lower}, {band.upper, &result.upper}}) {
         if (!edge)
             continue;
@@ -38,53 +40,73 @@ std::optional<FrequencyBand> inMegahertz(const SwrBand& band, double f)
     return result;
 }
 
+// The amateur bands that lie wholly within the band; an unplaced edge counts where it at most
+// lies.
+std::vector<std::string_view> coveredBands(const FrequencyBand& band, double f)
+{
+    const double lower = band.lower ? *band.lower : band.lowerUnplaced ? unplacedBound * f : 0;
+    const double upper = band.upper           ? *band.upper
+                         : band.upperUnplaced ? f / unplacedBound
+                                              : std::numeric_limits<double>::infinity();
+    std::vector<std::string_view> names;
+    for (const AmateurBand& amateur : amateurBands)
+        if (amateur.lower >= lower && amateur.upper <= upper)
+            names.push_back(amateur.name);
+    return names;
+}
+
 struct Reactances {
     double series;  // Q·Rlo
     double shunt;   // Rhi/Q
 };
 
-FormDetails formDetails(Form form, double f, double q, double series, double shunt,
-                        const Reactances& x)
+FormDetails formDetails(Form form, double f, double q, double excess, ShuntSide side, double series,
+                        double shunt, const Reactances& reactances)
 {
     const bool lowPass = form == Form::LowPass;
     FormDetails details{
-        .series = {series, normal(lowPass ? x.series : -x.series)},
-        .shunt = {shunt, normal(lowPass ? -x.shunt : x.shunt)},
+        .series = {series, normal(lowPass ? reactances.series : -reactances.series)},
+        .shunt = {shunt, normal(lowPass ? -reactances.shunt : reactances.shunt)},
         .e12 = std::nullopt,
         .e24 = std::nullopt,
         .band = std::nullopt,
+        .amateurBands = {},
+        .losses = lossesWithRealParts(form, q, side),
     };
     // A negative frequency is designed as the boxes show it, but no standard part and no band has
     // a negative value.
     if (q > maxResolvedQ || f < 0)
         return details;
-    details.e12 = bestPair(form, q, series, shunt, Series::E12);
-    details.e24 = bestPair(form, q, series, shunt, Series::E24);
-    details.band = inMegahertz(swrBand(form, q), f);
+    details.e12 = bestPair(form, q, series, shunt, StandardSeries::E12);
+    details.e24 = bestPair(form, q, series, shunt, StandardSeries::E24);
+    details.band = inMegahertz(swrBand(form, q, excess), f);
+    if (details.band)
+        details.amateurBands = coveredBands(*details.band, f);
     return details;
 }
 
 }  // namespace
 
-std::optional<NetworkDetails> networkDetails(std::string_view fText, std::string_view rlText,
-                                             std::string_view rsText)
+NetworkDetails networkDetails(double f, double rl, double rs, const Network& n)
 {
-    if (calculate(fText, rlText, rsText).kind != OutcomeKind::Matched)
-        return std::nullopt;
-    const double f = readNumber(fText);
-    const double rl = readNumber(rlText);
-    const double rs = readNumber(rsText);
     const double rHi = std::fmax(rs, rl);
     const double rLo = std::fmin(rs, rl);
-    const Network n = design(f, rHi, rLo);
     const double q = std::sqrt((rHi - rLo) / rLo);
-    const Reactances x{std::sqrt((rHi - rLo) * rLo), rHi / q};
+    // Rhi/Rlo − 2 with no rounding but the division's: halving is exact, and near a ratio of 2
+    // the difference is too.
+    const double excess = 2 * ((rHi / 2 - rLo) / rLo);
+    const ShuntSide side = rs > rl ? ShuntSide::Generator : ShuntSide::Load;
+    const Reactances reactances{std::sqrt((rHi - rLo) * rLo), rHi / q};
     return NetworkDetails{
         .f = f,
+        .rl = rl,
+        .rs = rs,
         .q = q,
-        .diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide,
-        .lowPass = formDetails(Form::LowPass, f, q, n.L, n.C, x),
-        .highPass = formDetails(Form::HighPass, f, q, n.C1, n.L1, x),
+        .shuntSide = side,
+        .atLowPower = networkStress(q, rHi, rLo, lowPower),
+        .atHighPower = networkStress(q, rHi, rLo, highPower),
+        .lowPass = formDetails(Form::LowPass, f, q, excess, side, n.L, n.C, reactances),
+        .highPass = formDetails(Form::HighPass, f, q, excess, side, n.C1, n.L1, reactances),
     };
 }
 

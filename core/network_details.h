@@ -2,9 +2,12 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/best_pair.h"
-#include "core/outcome.h"
+#include "core/design.h"
+#include "core/network_response.h"
+#include "core/part_power.h"
 
 namespace tonvella {
 
@@ -15,10 +18,13 @@ struct PartDetails {
     std::optional<double> reactance;
 };
 
-// A band in MHz; an absent edge means the form passes on to DC, or upwards.
+// A band in MHz. An edge is absent where the form passes on to DC, or upwards, or where it is
+// unplaced: doubles cannot place it (it then lies below unplacedBound·f, or above f/unplacedBound).
 struct FrequencyBand {
     std::optional<double> lower;
     std::optional<double> upper;
+    bool lowerUnplaced = false;
+    bool upperUnplaced = false;
 };
 
 struct FormDetails {
@@ -26,21 +32,30 @@ struct FormDetails {
     PartDetails shunt;   // C, or L1
     std::optional<StandardPair> e12;
     std::optional<StandardPair> e24;
-    std::optional<FrequencyBand> band;  // SWR <= 2
+    std::optional<FrequencyBand> band;           // SWR <= 2
+    std::vector<std::string_view> amateurBands;  // wholly within the band, lowest first
+    std::optional<Losses> losses;
 };
+
+// The powers the stress on the parts is given for, in watts delivered to the load.
+inline constexpr double lowPower = 100;
+inline constexpr double highPower = 1000;
 
 // What the window tells about a computed network beyond its four values. Whatever cannot be
 // computed correctly is absent rather than wrong.
 struct NetworkDetails {
-    double f = 0;  // MHz, as read
+    double f = 0;   // MHz, as read
+    double rl = 0;  // ohms, as read
+    double rs = 0;
     double q = 0;  // √(Rhi/Rlo − 1)
-    DiagramPair diagram = DiagramPair::GeneratorSide;
+    ShuntSide shuntSide = ShuntSide::Generator;
+    NetworkStress atLowPower;  // the same in both forms
+    NetworkStress atHighPower;
     FormDetails lowPass;
     FormDetails highPass;
 };
 
-// The details of the network that calculate designs for the same texts; only when it is Matched.
-std::optional<NetworkDetails> networkDetails(std::string_view fText, std::string_view rlText,
-                                             std::string_view rsText);
+// The details of network n, the design for f, rl and rs as read (unequal, positive resistances).
+NetworkDetails networkDetails(double f, double rl, double rs, const Network& n);
 
 }  // namespace tonvella

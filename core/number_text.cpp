@@ -102,11 +102,11 @@ int scientificPower(const char* first, const char* end)
     return first[7] == '-' ? -power : power;
 }
 
-// "000.00E+00" with the caller's separator. This runs four times a click and is most of its cost,
-// so the text is made once, as long as it can be, and written in place: std::to_chars puts
-// "d.dddde±xx" into it, five significant digits correctly rounded from the exact binary value (ties
-// to even), and the digits are moved round the point. `text` is the only object returned, so it is
-// built in the caller's place and never moved.
+// "000.00E+00" with the caller's separator. This runs once for each of the four results and is most
+// of calculate's cost, so the text is made once, as long as it can be, and written in place:
+// std::to_chars puts "d.dddde±xx" into it, five significant digits correctly rounded from the exact
+// binary value (ties to even), and the digits are moved round the point. `text` is the only object
+// returned, so it is built in the caller's place and never moved.
 std::string resultText(double magnitude, bool negative, std::string_view decimalSeparator)
 {
     constexpr std::size_t longestScientific = 11;             // "d.dddde-xxx"

@@ -1,24 +1,25 @@
 #pragma once
 
-#include <optional>
 #include <span>
+#include <vector>
 
 namespace tonvella {
 
-// The IEC 60063 series of preferred values.
-enum class Series { E12, E24 };
+// The IEC 60063 series of preferred values, and the tolerance their parts are sold at.
+enum class StandardSeries { E12, E24 };
 
 // The two significant digits of a series' values in one decade, from 10 up.
-std::span<const int> seriesDigits(Series series);
+std::span<const int> standardDigits(StandardSeries series);
 
-// The standard values nearest a value on either side, in the same unit (every decade of the series
-// counts). A value that is itself standard is both. A side is absent when it leaves the range of
-// normal doubles. A negative value gets the neighbours of its magnitude, with its sign, so that
-// "below" is always the one of smaller magnitude.
-struct StandardNeighbours {
-    std::optional<double> below;
-    std::optional<double> above;
-};
-StandardNeighbours standardNeighbours(double value, Series series);
+// The relative tolerance of a series' parts: E12 ±10 %, E24 ±5 %.
+double standardTolerance(StandardSeries series);
+
+// Each value within this factor of a design's value, either way, is a candidate for its part.
+inline constexpr double standardWindow = 10;
+
+// The standard values from value / standardWindow to value · standardWindow, in the same unit and
+// ascending, each the double nearest its decimal value; only normal doubles. Empty for a value
+// that is not a positive finite number.
+std::vector<double> standardValuesNear(double value, StandardSeries series);
 
 }  // namespace tonvella

@@ -9,12 +9,31 @@ namespace tonvella {
 // The SWR a network may show at the edges of its band.
 inline constexpr double bandSwrLimit = 2;
 
+// Where Rhi/Rlo lies this close to 2, doubles cannot place the edge of a form that tends to SWR
+// Rhi/Rlo (the low-pass form towards DC, the high-pass form upwards); see swrBand.
+inline constexpr double unplacedExcess = 1e-10;
+
+// Such an edge, if there is one, lies within this factor of DC or of infinity: below
+// unplacedBound·f (low-pass) or above f/unplacedBound (high-pass).
+inline constexpr double unplacedBound = 1e-5;
+
 // Where the exact design of a form keeps SWR <= bandSwrLimit, as multiples of the design
-// frequency: the lower and upper edge, each absent where the form passes on to DC or upwards.
+// frequency: the lower and upper edge, each absent where the form passes on to DC or upwards, or
+// where doubles cannot place it (then marked unplaced).
 struct SwrBand {
     std::optional<double> lower;
     std::optional<double> upper;
+    bool lowerUnplaced = false;
+    bool upperUnplaced = false;
 };
-SwrBand swrBand(Form form, double q);
+
+// The band of a form of quality factor q, with excess = Rhi/Rlo − 2 as the caller worked it out
+// from the resistances. The low-pass form tends to SWR Rhi/Rlo = 2 + excess at DC, and near it
+// SWR(x) ≈ 2 + excess − (4/3)·x², so its lower edge lies at x ≈ 0.87·√excess: a few roundings of
+// 2.2e-16 in the SWR move it by about 1e-15/excess of itself. Where |excess| < unplacedExcess that
+// exceeds 1e-5, enough to change the third significant digit near a rounding step, and whether
+// the edge exists at all is in doubt; the edge is then left out (and below unplacedBound·f). The
+// high-pass form's upper edge mirrors it.
+SwrBand swrBand(Form form, double q, double excess);
 
 }  // namespace tonvella

@@ -149,10 +149,9 @@ void Form1::calculateClicked()
     const QByteArray f = entries_[0]->text().toUtf8();
     const QByteArray rl = entries_[1]->text().toUtf8();
     const QByteArray rs = entries_[2]->text().toUtf8();
-    const Outcome outcome = calculate(view(f), view(rl), view(rs), view(separator));
-    applyOutcome(outcome, outcome.kind == OutcomeKind::Matched
-                              ? networkDetails(view(f), view(rl), view(rs))
-                              : std::nullopt);
+    const Calculation calculation =
+        calculateWithDetails(view(f), view(rl), view(rs), view(separator));
+    applyOutcome(calculation.outcome, calculation.details);
 }
 
 void Form1::applyOutcome(const Outcome& outcome, const std::optional<NetworkDetails>& details)
@@ -167,12 +166,15 @@ void Form1::applyOutcome(const Outcome& outcome, const std::optional<NetworkDeta
     if (outcome.kind != OutcomeKind::Rejected)
         for (std::size_t i = 0; i < results_.size(); ++i)
             results_[i]->setValue(QString::fromStdString(outcome.results[i]));
-    details_ = outcome.kind == OutcomeKind::Matched ? details : std::nullopt;
-    showDetails();
-    if (plot_ != nullptr && details_)
-        plot_->showDesign(*details_);
-    else if (plot_ != nullptr && outcome.kind == OutcomeKind::NoNetwork)
-        plot_->showEmpty(EmptyPlot::NoNetwork);
+    // A rejected input leaves the results standing, and the details and the plot stay with them.
+    if (outcome.kind != OutcomeKind::Rejected) {
+        details_ = outcome.kind == OutcomeKind::Matched ? details : std::nullopt;
+        showDetails();
+        if (plot_ != nullptr && details_)
+            plot_->showDesign(*details_);
+        else if (plot_ != nullptr)
+            plot_->showEmpty(EmptyPlot::NoNetwork);
+    }
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));
 }
@@ -289,18 +291,15 @@ void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
     menu->popup(box->mapToGlobal(position));
 }
 
-// One line a result box, with quantity, value and unit, then the details of the two forms where
-// a network was designed; nothing while the boxes are empty.
+// The report of "Copia tutti i risultati": one line a result box, with quantity, value and unit,
+// and the details where a network was designed; nothing while the boxes are empty.
 QString Form1::allResults() const
 {
     QStringList lines;
     for (const ResultBox* box : results_)
         if (!box->value().isEmpty())
             lines << box->spoken();
-    if (lines.isEmpty())
-        return {};
-    const QString details = resultDetailsText(details_, QLocale());
-    return lines.join('\n') + '\n' + (details.isEmpty() ? QString() : '\n' + details);
+    return resultReport(lines, details_, QLocale());
 }
 
 }  // namespace tonvella

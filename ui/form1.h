@@ -35,7 +35,8 @@ public:
     explicit Form1(MessageSink showMessage = tonvella::showMessage, QWidget* parent = nullptr);
 
     // What "Calcola" shows for an outcome: results, pictures and at most one message; with the
-    // details of a matched design, the result boxes' tooltips and "copy all" tell them.
+    // details of a matched design, the result boxes' tooltips and "copy all" tell them. A
+    // Rejected outcome leaves the results and their details as they are.
     void applyOutcome(const Outcome& outcome,
                       const std::optional<NetworkDetails>& details = std::nullopt);
 

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <tuple>
+
+#include "core/swr_band.h"
 
 #include "ui/form_table.h"
 
@@ -11,11 +15,58 @@ namespace tonvella {
 
 namespace {
 
-const QString minus = QStringLiteral("\u2212");
+// The texts of the tooltips and of the copied report, in UTF-8; %n are filled in order.
+namespace text {
+constexpr const char* minus = "\u2212";
+constexpr const char* partLine = "%1: %2 = %3";
+constexpr const char* computedFor = "Calcolato per f = %1 MHz, RL = %2 Ω, Rs = %3 Ω";
+constexpr const char* reactance = "Reattanza a %1 MHz: X = %2";
+constexpr const char* quality = "Q della rete: %1";
+constexpr const char* pair = "Coppia %1 migliore: %2 = %3, %4 = %5; ROS %6";
+constexpr const char* pairReturnLoss = ", perdita di ritorno %1 dB";
+constexpr const char* pairTolerance = "; con parti al ±%1 %: ROS fino a %2";
+constexpr const char* stress = "%1 con %2 al carico: %3 V di picco, %4 A efficaci";
+constexpr const char* stressWithoutVoltage = "%1 con %2 al carico: %3 A efficaci";
+constexpr const char* stressWithoutCurrent = "%1 con %2 al carico: %3 V di picco";
+constexpr const char* losses =
+    "Perdite con %1 di Q %2 e %3 di Q %4: %5 % della potenza entrante (%6 dB)";
+constexpr const char* heat = "Calore con 1 kW entrante nella rete: %1 %2 W, %3 %4 W";
+constexpr const char* bandHeading = "Banda con ROS ≤ 2: ";
+constexpr const char* bandBetween = "da %1 a %2 MHz";
+constexpr const char* bandToDc = "dalla corrente continua fino a %1 MHz";
+constexpr const char* bandUpwards = "da %1 MHz in su, senza limite superiore";
+constexpr const char* bandLowerUnplaced =
+    "fino a %1 MHz; un eventuale limite inferiore, sotto %2 MHz, non si può calcolare con "
+    "precisione";
+constexpr const char* bandUpperUnplaced =
+    "da %1 MHz in su; un eventuale limite superiore, oltre %2 MHz, non si può calcolare con "
+    "precisione";
+constexpr const char* amateurBands = "Bande radioamatoriali coperte: %1";
+constexpr const char* noAmateurBand = "nessuna";
+constexpr const char* shuntAtGenerator = "Elemento in parallelo dal lato del generatore (Rs > RL)";
+constexpr const char* shuntAtLoad = "Elemento in parallelo dal lato del carico (RL > Rs)";
+constexpr const char* lowPassHeading = "Passa-basso: L in serie, C in parallelo";
+constexpr const char* highPassHeading = "Passa-alto: C1 in serie, L1 in parallelo";
+constexpr const char* reportPart = "%1 = %2, X = %3";
+constexpr const char* reportPartWithoutReactance = "%1 = %2";
+}  // namespace text
 
-// Each result box's part and form, and how it is named, as the window describes it.
-using BoxPart = ResultBoxRow;
-constexpr const auto& boxes = resultBoxes;
+QString utf8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// One form as the window names its parts.
+struct FormNames {
+    bool lowPass;
+    const char* heading;
+    const char* seriesName;
+    const char* shuntName;
+    bool seriesInductor;
+};
+
+constexpr FormNames lowPassNames{true, text::lowPassHeading, "L", "C", true};
+constexpr FormNames highPassNames{false, text::highPassHeading, "C1", "L1", false};
 
 // A magnitude's significant digits and the power of ten of the first, as rounded to `digits`.
 struct Digits {
@@ -43,7 +94,7 @@ QString placeSeparator(QString digits, int integerDigits, const QLocale& locale)
 QString signOf(double value, bool plus)
 {
     if (value < 0)
-        return minus;
+        return utf8(text::minus);
     return plus ? QStringLiteral("+") : QString();
 }
 
@@ -105,14 +156,14 @@ QString fixed(double value, int decimals, const QLocale& locale)
     return signOf(value, false) + text;
 }
 
-// The frequency as typed, in its shortest form; a large or small one with an exponent as the
-// result boxes write it (1E+300).
-QString frequency(double megahertz, const QLocale& locale)
+// A value as typed, in its shortest form; a large or small one with an exponent as the result
+// boxes write it (1E+300).
+QString shortest(double value, const QLocale& locale)
 {
-    QString text = QString::number(std::fabs(megahertz), 'g', QLocale::FloatingPointShortest);
+    QString text = QString::number(std::fabs(value), 'g', QLocale::FloatingPointShortest);
     text.replace(QLatin1Char('.'), locale.decimalPoint());
     text.replace(QLatin1Char('e'), QLatin1Char('E'));
-    return signOf(megahertz, false) + text;
+    return signOf(value, false) + text;
 }
 
 // SWR to two decimals; one too large for that reads in powers of ten.
@@ -122,91 +173,216 @@ QString swrText(double swr, const QLocale& locale)
     return swr < plainLimit ? fixed(swr, 2, locale) : significant(swr, 3, locale);
 }
 
-QString pairLine(const char* seriesName, const std::optional<StandardPair>& pair,
-                 const BoxPart& box, const QLocale& locale)
+QString pairLine(const char* standardName, StandardSeries standard,
+                 const std::optional<StandardPair>& pair, const FormNames& form,
+                 const QLocale& locale)
 {
     if (!pair)
         return {};
     // The pair is given in the order of the boxes, inductor first: L and C, L1 and C1.
-    const double first = box.lowPass ? pair->series : pair->shunt;
-    const double second = box.lowPass ? pair->shunt : pair->series;
-    const char* firstName = box.lowPass ? "L" : "L1";
-    const char* secondName = box.lowPass ? "C" : "C1";
+    const double first = form.lowPass ? pair->series : pair->shunt;
+    const double second = form.lowPass ? pair->shunt : pair->series;
+    const char* firstName = form.lowPass ? form.seriesName : form.shuntName;
+    const char* secondName = form.lowPass ? form.shuntName : form.seriesName;
     QString line =
-        QStringLiteral("Coppia %1 migliore: %2 = %3, %4 = %5; ROS %6")
-            .arg(QLatin1String(seriesName), QLatin1String(firstName),
+        utf8(text::pair)
+            .arg(QLatin1String(standardName), QLatin1String(firstName),
                  partValue(first, true, 2, locale), QLatin1String(secondName),
                  partValue(second, false, 2, locale), swrText(pair->mismatch.swr, locale));
     if (pair->mismatch.returnLoss)
-        line += QStringLiteral(", perdita di ritorno %1 dB")
-                    .arg(fixed(*pair->mismatch.returnLoss, 1, locale));
+        line += utf8(text::pairReturnLoss).arg(fixed(*pair->mismatch.returnLoss, 1, locale));
+    constexpr double percent = 100;
+    line += utf8(text::pairTolerance)
+                .arg(shortest(standardTolerance(standard) * percent, locale),
+                     swrText(pair->worstSwr, locale));
     return line;
 }
 
-// Edges with enough decimals to show the band's width, at least one.
-QString bandLine(const std::optional<FrequencyBand>& band, const QLocale& locale)
+QStringList pairLines(const FormDetails& details, const FormNames& form, const QLocale& locale)
+{
+    return {pairLine("E12", StandardSeries::E12, details.e12, form, locale),
+            pairLine("E24", StandardSeries::E24, details.e24, form, locale)};
+}
+
+// 100 W, 1 kW.
+QString powerText(double watts, const QLocale& locale)
+{
+    constexpr double kilowatt = 1000;
+    return watts >= kilowatt ? shortest(watts / kilowatt, locale) + QStringLiteral(" kW")
+                             : shortest(watts, locale) + QStringLiteral(" W");
+}
+
+QString stressLine(const char* partName, const PartStress& stress, double watts,
+                   const QLocale& locale)
+{
+    const QString name = QLatin1String(partName);
+    const QString power = powerText(watts, locale);
+    if (stress.peakVoltage && stress.rmsCurrent)
+        return utf8(text::stress)
+            .arg(name, power, significant(*stress.peakVoltage, 3, locale),
+                 significant(*stress.rmsCurrent, 3, locale));
+    if (stress.rmsCurrent)
+        return utf8(text::stressWithoutVoltage)
+            .arg(name, power, significant(*stress.rmsCurrent, 3, locale));
+    if (stress.peakVoltage)
+        return utf8(text::stressWithoutCurrent)
+            .arg(name, power, significant(*stress.peakVoltage, 3, locale));
+    return {};
+}
+
+// The part's peak voltage and rms current at the two powers.
+QStringList stressLines(const NetworkDetails& details, const char* partName, bool series,
+                        const QLocale& locale)
+{
+    const auto part = [series](const NetworkStress& s) { return series ? s.series : s.shunt; };
+    return {stressLine(partName, part(details.atLowPower), lowPower, locale),
+            stressLine(partName, part(details.atHighPower), highPower, locale)};
+}
+
+QStringList lossLines(const std::optional<Losses>& losses, const FormNames& form,
+                      const QLocale& locale)
+{
+    if (!losses)
+        return {};
+    constexpr double percent = 100;
+    const auto unloadedQ = [&](bool inductor) {
+        return shortest(inductor ? coilQ : capacitorQ, locale);
+    };
+    return {utf8(text::losses)
+                .arg(utf8(form.seriesName), unloadedQ(form.seriesInductor), utf8(form.shuntName),
+                     unloadedQ(!form.seriesInductor),
+                     significant(losses->lostShare * percent, 3, locale),
+                     significant(losses->decibels, 3, locale)),
+            utf8(text::heat)
+                .arg(QLatin1String(form.seriesName), significant(losses->seriesWatts, 3, locale),
+                     QLatin1String(form.shuntName), significant(losses->shuntWatts, 3, locale))};
+}
+
+// Edges with three significant digits, and more where the band is so narrow that they take more
+// to tell apart.
+QString bandLine(const std::optional<FrequencyBand>& band, double f, const QLocale& locale)
 {
     if (!band)
         return {};
-    const QString heading = QStringLiteral("Banda con ROS ≤ 2: ");
-    // A missing edge stands at 0 for this; the band is never empty.
-    const double lower = band->lower.value_or(0);
-    const double upper = band->upper.value_or(0);
-    const double width = std::fabs(upper - lower);
-    if (!(width > 0))
+    constexpr int leastDigits = 3;
+    constexpr int mostDigits = 17;
+    int digits = leastDigits;
+    if (band->lower && band->upper) {
+        const double width = *band->upper - *band->lower;
+        // Enough digits that the width shows with one or two of its own.
+        digits = std::clamp(static_cast<int>(std::ceil(std::log10(*band->upper / width))) + 1,
+                            leastDigits, mostDigits);
+    }
+    const auto edge = [&](double megahertz) { return significant(megahertz, digits, locale); };
+    const QString heading = utf8(text::bandHeading);
+    if (band->lower && band->upper)
+        return heading + utf8(text::bandBetween).arg(edge(*band->lower), edge(*band->upper));
+    if (band->upper)
+        return heading +
+               (band->lowerUnplaced
+                    ? utf8(text::bandLowerUnplaced).arg(edge(*band->upper), edge(unplacedBound * f))
+                    : utf8(text::bandToDc).arg(edge(*band->upper)));
+    if (band->lower)
+        return heading +
+               (band->upperUnplaced
+                    ? utf8(text::bandUpperUnplaced).arg(edge(*band->lower), edge(f / unplacedBound))
+                    : utf8(text::bandUpwards).arg(edge(*band->lower)));
+    return {};
+}
+
+QString amateurLine(const FormDetails& form)
+{
+    if (!form.band)
         return {};
-    const double largest = std::fmax(std::fabs(lower), std::fabs(upper));
-    const int decimals = static_cast<int>(std::ceil(-std::log10(width))) + 1;
-    const int digits = static_cast<int>(std::ceil(std::log10(largest / width))) + 2;
-    constexpr int maxDecimals = 12;
-    constexpr double plainLimit = 1e9;
-    const bool plain = decimals <= maxDecimals && largest < plainLimit;
-    const auto edge = [&](double megahertz) {
-        return plain ? fixed(megahertz, std::max(decimals, 1), locale)
-                     : significant(megahertz, std::clamp(digits, 3, 17), locale);
-    };
-    if (!band->lower)
-        return heading +
-               QStringLiteral("dalla corrente continua fino a %1 MHz").arg(edge(*band->upper));
-    if (!band->upper)
-        return heading +
-               QStringLiteral("da %1 MHz in su, senza limite superiore").arg(edge(*band->lower));
-    return heading + QStringLiteral("da %1 a %2 MHz").arg(edge(*band->lower), edge(*band->upper));
+    QStringList names;
+    for (const std::string_view name : form.amateurBands)
+        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return utf8(text::amateurBands)
+        .arg(names.isEmpty() ? utf8(text::noAmateurBand) : names.join(QStringLiteral(", ")));
+}
+
+// The line naming the f, RL and Rs a design was computed for, each as typed.
+QString computedFor(const NetworkDetails& details, const QLocale& locale)
+{
+    return utf8(text::computedFor)
+        .arg(shortest(details.f, locale), shortest(details.rl, locale),
+             shortest(details.rs, locale));
+}
+
+QString reactanceText(const PartDetails& part, const QLocale& locale)
+{
+    return engineering(*part.reactance, 0, QStringLiteral("Ω"), 5, locale, true);
+}
+
+QString joined(QStringList lines)
+{
+    lines.removeAll(QString());
+    return lines.join(QLatin1Char('\n'));
+}
+
+// One form's details in the report: its parts, then what the tooltips tell of it.
+QString formReport(const NetworkDetails& details, const FormNames& names, const QLocale& locale)
+{
+    const FormDetails& form = names.lowPass ? details.lowPass : details.highPass;
+    QStringList lines{utf8(names.heading)};
+    for (const auto& [part, name, inductor] :
+         {std::tuple{&form.series, names.seriesName, names.seriesInductor},
+          std::tuple{&form.shunt, names.shuntName, !names.seriesInductor}}) {
+        const QString value = partValue(part->value, inductor, 5, locale);
+        lines << (part->reactance
+                      ? utf8(text::reportPart)
+                            .arg(QLatin1String(name), value, reactanceText(*part, locale))
+                      : utf8(text::reportPartWithoutReactance).arg(QLatin1String(name), value));
+    }
+    lines << pairLines(form, names, locale) << stressLines(details, names.seriesName, true, locale)
+          << stressLines(details, names.shuntName, false, locale)
+          << lossLines(form.losses, names, locale) << bandLine(form.band, details.f, locale)
+          << amateurLine(form);
+    return joined(lines);
 }
 
 }  // namespace
 
 QString resultToolTip(const std::optional<NetworkDetails>& details, int box, const QLocale& locale)
 {
-    const BoxPart& b = boxes.at(static_cast<std::size_t>(box));
+    const ResultBoxRow& b = resultBoxes.at(static_cast<std::size_t>(box));
     if (!details)
-        return QString::fromUtf8(b.description);
+        return utf8(b.description);
 
+    const FormNames& names = b.lowPass ? lowPassNames : highPassNames;
     const FormDetails& form = b.lowPass ? details->lowPass : details->highPass;
     const PartDetails& part = b.series ? form.series : form.shunt;
+    const char* name = b.name;
     QStringList lines;
-    lines << QStringLiteral("%1: %2 = %3")
-                 .arg(QString::fromUtf8(b.role), QLatin1String(b.name),
-                      partValue(part.value, b.inductor, 5, locale));
+    lines << utf8(text::partLine)
+                 .arg(utf8(b.role), utf8(name), partValue(part.value, b.inductor, 5, locale));
+    lines << computedFor(*details, locale);
     if (part.reactance)
-        lines << QStringLiteral("Reattanza a %1 MHz: X = %2")
-                     .arg(frequency(details->f, locale),
-                          engineering(*part.reactance, 0, QStringLiteral("Ω"), 5, locale, true));
-    lines << QStringLiteral("Q della rete: %1").arg(significant(details->q, 5, locale));
-    lines << pairLine("E12", form.e12, b, locale) << pairLine("E24", form.e24, b, locale)
-          << bandLine(form.band, locale);
-    lines.removeAll(QString());
-    return lines.join(QLatin1Char('\n'));
+        lines
+            << utf8(text::reactance).arg(shortest(details->f, locale), reactanceText(part, locale));
+    lines << utf8(text::quality).arg(significant(details->q, 5, locale));
+    lines << pairLines(form, names, locale) << stressLines(*details, name, b.series, locale)
+          << lossLines(form.losses, names, locale) << bandLine(form.band, details->f, locale)
+          << amateurLine(form);
+    return joined(lines);
 }
 
-QString resultDetailsText(const std::optional<NetworkDetails>& details, const QLocale& locale)
+QString resultReport(const QStringList& results, const std::optional<NetworkDetails>& details,
+                     const QLocale& locale)
 {
-    if (!details)
+    if (results.isEmpty())
         return {};
-    QStringList blocks;
-    for (int box = 0; box < static_cast<int>(boxes.size()); ++box)
-        blocks << resultToolTip(details, box, locale);
-    return blocks.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+    if (!details)
+        return results.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QStringList head{computedFor(*details, locale),
+                     utf8(details->shuntSide == ShuntSide::Generator ? text::shuntAtGenerator
+                                                                     : text::shuntAtLoad),
+                     utf8(text::quality).arg(significant(details->q, 5, locale))};
+    head << results;
+    return QStringList{joined(head), formReport(*details, lowPassNames, locale),
+                       formReport(*details, highPassNames, locale)}
+               .join(QStringLiteral("\n\n")) +
+           QLatin1Char('\n');
 }
 
 }  // namespace tonvella

@@ -7,15 +7,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <complex>
-#include <numbers>
 #include <ostream>
 #include <string>
 
+#include "tests/circuit.h"
+
 namespace tonvella {
 namespace {
-
-using Impedance = std::complex<double>;
 
 double readBack(const std::string& text)
 {
@@ -24,25 +22,6 @@ double readBack(const std::string& text)
     EXPECT_EQ(error, std::errc{}) << text;
     EXPECT_EQ(end, text.data() + text.size()) << text;
     return value;
-}
-
-Impedance parallel(Impedance a, Impedance b)
-{
-    return a * b / (a + b);
-}
-
-struct Circuit {
-    double omega;  // rad/s
-    Impedance inductor(double microhenries) const { return {0, omega * microhenries * 1e-6}; }
-    Impedance capacitor(double picofarads) const { return {0, -1 / (omega * picofarads * 1e-12)}; }
-};
-
-// What the generator sees when the shunt element is across the generator (shunt ∥ (series + RL)),
-// or across the load (series + (shunt ∥ RL)).
-Impedance seenByGenerator(DiagramPair diagram, Impedance series, Impedance shunt, double rl)
-{
-    return diagram == DiagramPair::GeneratorSide ? parallel(shunt, series + rl)
-                                                 : series + parallel(shunt, rl);
 }
 
 struct MatchCase {
@@ -68,11 +47,12 @@ TEST_P(MatchingTest, GeneratorSeesItsOwnResistance)
 
     const double L = readBack(outcome.results[0]), C = readBack(outcome.results[1]);
     const double L1 = readBack(outcome.results[2]), C1 = readBack(outcome.results[3]);
-    const Circuit circuit{2 * std::numbers::pi * f * 1e6};
-    const Impedance lowPass =
-        seenByGenerator(*outcome.diagram, circuit.inductor(L), circuit.capacitor(C), rl);
-    const Impedance highPass =
-        seenByGenerator(*outcome.diagram, circuit.capacitor(C1), circuit.inductor(L1), rl);
+    const double w = circuit::omega(f);
+    const bool shuntAtGenerator = *outcome.diagram == DiagramPair::GeneratorSide;
+    const circuit::Impedance lowPass = circuit::seenByGenerator(
+        shuntAtGenerator, circuit::inductor(L, w), circuit::capacitor(C, w), rl);
+    const circuit::Impedance highPass = circuit::seenByGenerator(
+        shuntAtGenerator, circuit::capacitor(C1, w), circuit::inductor(L1, w), rl);
 
     // Each value is rounded to five significant digits (relative error up to 5e-5); near
     // resonance the mismatch grows with the network's Q.

@@ -2,14 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <complex>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/calculate.h"
 #include "tests/case_name.h"
+#include "tests/circuit.h"
+#include "tests/exact_design.h"
 
 namespace tonvella {
 namespace {
+
+std::optional<NetworkDetails> networkDetails(const char* f, const char* rl, const char* rs)
+{
+    return calculateWithDetails(f, rl, rs).details;
+}
 
 TEST(NetworkDetails, OnlyForMatchedOutcomes)
 {
@@ -24,7 +36,10 @@ TEST(NetworkDetails, At14MHzFrom200To50Ohm)
 {
     const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->diagram, DiagramPair::GeneratorSide);
+    EXPECT_EQ(d->shuntSide, ShuntSide::Generator);
+    EXPECT_EQ(d->f, 14.2);
+    EXPECT_EQ(d->rl, 50);
+    EXPECT_EQ(d->rs, 200);
     EXPECT_NEAR(d->q, std::sqrt(3.0), 1e-15);
     const FormDetails& low = d->lowPass;
     EXPECT_NEAR(low.series.value, 0.9706494636, 1e-10);
@@ -47,14 +62,13 @@ TEST(NetworkDetails, BandEdgesAgainstTheBuiltCircuit)
 {
     const std::optional<NetworkDetails> d = networkDetails("14", "200", "50");
     ASSERT_TRUE(d);
-    ASSERT_EQ(d->diagram, DiagramPair::LoadSide);
+    ASSERT_EQ(d->shuntSide, ShuntSide::Load);
     const FormDetails& low = d->lowPass;
     ASSERT_TRUE(low.band && low.band->lower && low.band->upper);
     EXPECT_NEAR(*low.band->lower, 10.2, 0.05);
     EXPECT_NEAR(*low.band->upper, 17.0, 0.05);
-    const BuiltNetwork built{
-        Form::LowPass, DiagramPair::LoadSide, low.series.value, low.shunt.value, 50, 200};
-    const auto swrAt = [&](double f) { return standingWaveRatio(inputImpedance(built, f), 50); };
+    const circuit::Section built{true, low.series.value, low.shunt.value, 50, 200};
+    const auto swrAt = [&](double f) { return circuit::swrAt(built, circuit::programOmega(f)); };
     constexpr double step = 1e-6;
     EXPECT_LE(swrAt(*low.band->lower * (1 + step)), 2);
     EXPECT_GT(swrAt(*low.band->lower * (1 - step)), 2);
@@ -105,7 +119,6 @@ void expectFiniteOrAbsent(const StandardPair& p)
 TEST_P(Extremes, EveryValueIsFiniteOrAbsent)
 {
     const ExtremeCase& c = GetParam();
-    ASSERT_EQ(calculate(c.f, c.rl, c.rs).kind, OutcomeKind::Matched);
     const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
     ASSERT_TRUE(d);
     EXPECT_TRUE(std::isfinite(d->q) && d->q > 0);
@@ -145,6 +158,308 @@ INSTANTIATE_TEST_SUITE_P(
         // Q is near 1e-8: the low-pass form's upper edge, some 1e8·f, is beyond the doubles.
         ExtremeCase{"BandEdgeOverflows", "1e301", "1000", "1000.0000000000001", false, true},
         ExtremeCase{"TinyFrequency", "1e-300", "50", "200", true, true}),
+    caseName);
+
+// ---- Voltage and current of each part, from the circuit driven to put P into the load.
+
+struct Drive {
+    double shuntPeak, shuntRms, seriesPeak, seriesRms;
+};
+
+// The exact design's circuit with the voltage across the shunt part set so that the load takes
+// `watts`; peak voltages and rms currents of the two parts.
+Drive drive(bool lowPass, const FormDetails& form, double f, double rl, double rs, double watts)
+{
+    const double w = circuit::programOmega(f);
+    const circuit::Impedance series = lowPass ? circuit::inductor(form.series.value, w)
+                                              : circuit::capacitor(form.series.value, w);
+    const circuit::Impedance shunt =
+        lowPass ? circuit::capacitor(form.shunt.value, w) : circuit::inductor(form.shunt.value, w);
+    // Unit rms voltage across the shunt part first, then scaled.
+    circuit::Impedance seriesCurrent;
+    double load = 0;
+    if (rs > rl) {
+        seriesCurrent = 1.0 / (series + rl);
+        load = std::norm(seriesCurrent) * rl;
+    } else {
+        seriesCurrent = 1.0 / shunt + 1.0 / rl;
+        load = 1 / rl;
+    }
+    const double v = std::sqrt(watts / load);
+    const double root2 = std::sqrt(2.0);
+    return {root2 * v, v / std::abs(shunt), root2 * v * std::abs(seriesCurrent * series),
+            v * std::abs(seriesCurrent)};
+}
+
+struct StressCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    friend void PrintTo(const StressCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Stress : public testing::TestWithParam<StressCase> {};
+
+TEST_P(Stress, IsWhatTheCircuitCarriesAtEachPower)
+{
+    const StressCase& c = GetParam();
+    const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
+    ASSERT_TRUE(d);
+    for (const auto& [watts, stress] :
+         {std::pair{100.0, &d->atLowPower}, std::pair{1000.0, &d->atHighPower}})
+        for (const auto& [lowPass, form] :
+             {std::pair{true, &d->lowPass}, std::pair{false, &d->highPass}}) {
+            const Drive x = drive(lowPass, *form, d->f, d->rl, d->rs, watts);
+            EXPECT_NEAR(*stress->shunt.peakVoltage, x.shuntPeak, 1e-7 * x.shuntPeak);
+            EXPECT_NEAR(*stress->shunt.rmsCurrent, x.shuntRms, 1e-7 * x.shuntRms);
+            EXPECT_NEAR(*stress->series.peakVoltage, x.seriesPeak, 1e-7 * x.seriesPeak);
+            EXPECT_NEAR(*stress->series.rmsCurrent, x.seriesRms, 1e-7 * x.seriesRms);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, Stress,
+                         testing::Values(StressCase{"TwentyMetres", "14.2", "50", "200"},
+                                         StressCase{"FortyMetresHighLoad", "7.1", "2500", "50"},
+                                         StressCase{"LowQ", "3.6", "50", "75"},
+                                         StressCase{"HighQ", "1.85", "1", "10000"},
+                                         StressCase{"SmallResistances", "144", "0.01", "0.5"}),
+                         caseName);
+
+TEST(Stress, TheBuildersFigures)
+{
+    // 14.2 MHz, 200 Ω to 50 Ω at 100 W: √(2·100·200) = 200 V on the shunt part, √(100/50) A in
+    // the series part.
+    const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
+    ASSERT_TRUE(d);
+    EXPECT_NEAR(*d->atLowPower.shunt.peakVoltage, 200, 1e-9);
+    EXPECT_NEAR(*d->atLowPower.series.rmsCurrent, 1.41421356, 1e-8);
+    // 7.1 MHz, 2500 Ω generator at 1 kW: 2236 V peak across the shunt part, 4.47 A in the series.
+    const std::optional<NetworkDetails> e = networkDetails("7.1", "50", "2500");
+    ASSERT_TRUE(e);
+    EXPECT_NEAR(*e->atHighPower.shunt.peakVoltage, 2236.07, 0.01);
+    EXPECT_NEAR(*e->atHighPower.series.rmsCurrent, 4.4721, 0.0001);
+}
+
+// ---- Losses with real parts, from the two-port's ABCD matrix.
+
+using Matrix = std::array<circuit::Impedance, 4>;  // A, B, C, D
+
+Matrix times(const Matrix& x, const Matrix& y)
+{
+    return {x[0] * y[0] + x[1] * y[2], x[0] * y[1] + x[1] * y[3], x[2] * y[0] + x[3] * y[2],
+            x[2] * y[1] + x[3] * y[3]};
+}
+
+struct Heat {
+    double lostShare;
+    double seriesWatts;  // per kW entering
+    double shuntWatts;
+};
+
+// The network's chain matrix, terminated in its load with unit voltage; the currents through
+// each part follow from the port currents.
+Heat heatOf(bool lowPass, const FormDetails& form, double f, double rl, double rs)
+{
+    const double w = circuit::programOmega(f);
+    const double seriesX = std::fabs(*form.series.reactance);
+    const double shuntX = std::fabs(*form.shunt.reactance);
+    const double seriesLoss = seriesX / (lowPass ? 100 : 1000);
+    const double shuntLoss = shuntX / (lowPass ? 1000 : 100);
+    const circuit::Impedance zs = lowPass ? circuit::inductor(form.series.value, w, seriesLoss)
+                                          : circuit::capacitor(form.series.value, w, seriesLoss);
+    const circuit::Impedance zp = lowPass ? circuit::capacitor(form.shunt.value, w, shuntLoss)
+                                          : circuit::inductor(form.shunt.value, w, shuntLoss);
+    const Matrix series{1.0, zs, 0.0, 1.0};
+    const Matrix shunt{1.0, 0.0, 1.0 / zp, 1.0};
+    const bool shuntAtGenerator = rs > rl;
+    const Matrix m = shuntAtGenerator ? times(shunt, series) : times(series, shunt);
+    const circuit::Impedance v2 = 1.0;
+    const circuit::Impedance i2 = v2 / rl;
+    const circuit::Impedance v1 = m[0] * v2 + m[1] * i2;
+    const circuit::Impedance i1 = m[2] * v2 + m[3] * i2;
+    const double entering = (v1 * std::conj(i1)).real();
+    const circuit::Impedance shuntCurrent = i1 - i2;
+    const circuit::Impedance seriesCurrent = shuntAtGenerator ? i2 : i1;
+    return {1 - (1 / rl) / entering, 1000 * std::norm(seriesCurrent) * zs.real() / entering,
+            1000 * std::norm(shuntCurrent) * zp.real() / entering};
+}
+
+class RealParts : public testing::TestWithParam<StressCase> {};
+
+TEST_P(RealParts, LoseWhatTheLossyCircuitLoses)
+{
+    const StressCase& c = GetParam();
+    const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
+    ASSERT_TRUE(d);
+    for (const auto& [lowPass, form] :
+         {std::pair{true, &d->lowPass}, std::pair{false, &d->highPass}}) {
+        ASSERT_TRUE(form->losses);
+        const Heat h = heatOf(lowPass, *form, d->f, d->rl, d->rs);
+        const Losses& l = *form->losses;
+        EXPECT_NEAR(l.lostShare, h.lostShare, 1e-9 * h.lostShare);
+        EXPECT_NEAR(l.decibels, -10 * std::log10(1 - h.lostShare), 1e-9 * l.decibels);
+        EXPECT_NEAR(l.seriesWatts, h.seriesWatts, 1e-9 * h.seriesWatts);
+        EXPECT_NEAR(l.shuntWatts, h.shuntWatts, 1e-9 * h.shuntWatts);
+        EXPECT_NEAR(l.seriesWatts + l.shuntWatts, 1000 * l.lostShare, 1e-9 * l.seriesWatts);
+        // The rule of thumb Q/Qu of each part overstates the loss.
+        EXPECT_LT(l.lostShare, d->q / 100 + d->q / 1000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RealParts,
+                         testing::Values(StressCase{"TwentyMetres", "14.2", "50", "200"},
+                                         StressCase{"FortyMetresHighLoad", "7.1", "2500", "50"},
+                                         StressCase{"FortyMetresHighGenerator", "7.1", "50",
+                                                    "2500"},
+                                         StressCase{"LowQ", "3.6", "50", "75"},
+                                         StressCase{"HighQ", "1.85", "1", "10000"},
+                                         StressCase{"TinyQ", "28", "50", "50.001"}),
+                         caseName);
+
+TEST(RealParts, FortyMetresAtQSevenLoseSevenPerCent)
+{
+    // 7.1 MHz, 2500 Ω to 50 Ω: about 7.2 % into heat, nearly all of it in the coil.
+    const std::optional<NetworkDetails> d = networkDetails("7.1", "50", "2500");
+    ASSERT_TRUE(d && d->lowPass.losses);
+    EXPECT_NEAR(d->lowPass.losses->lostShare, 0.0715, 0.0005);
+    EXPECT_NEAR(d->lowPass.losses->decibels, 0.322, 0.001);
+    EXPECT_NEAR(d->lowPass.losses->seriesWatts, 65.0, 0.05);
+    EXPECT_NEAR(d->lowPass.losses->shuntWatts, 6.5, 0.05);
+}
+
+// ---- The band's edges near Rhi/Rlo = 2, against a long double search of the circuit.
+
+using exact::Wide;
+
+// The SWR of the exact design at f, all in long double.
+Wide wideSwr(bool lowPass, const exact::Inputs& in, bool shuntAtGenerator, Wide f)
+{
+    using WideImpedance = std::complex<Wide>;
+    const std::array<Wide, 4> v = exact::results(in);  // L, C, L1, C1
+    const Wide w = f * (exact::pi * 2);
+    const WideImpedance j{0, 1};
+    const WideImpedance inductor = j * (w * (lowPass ? v[0] : v[2]));
+    const WideImpedance capacitor = -j * (exact::picofaradScale / (w * (lowPass ? v[1] : v[3])));
+    const WideImpedance series = lowPass ? inductor : capacitor;
+    const WideImpedance shunt = lowPass ? capacitor : inductor;
+    const Wide rs = shuntAtGenerator ? in.rHi : in.rLo;
+    const Wide rl = shuntAtGenerator ? in.rLo : in.rHi;
+    const WideImpedance z = shuntAtGenerator ? shunt * (series + rl) / (shunt + series + rl)
+                                             : series + shunt * rl / (shunt + rl);
+    const Wide gamma = std::abs((z - rs) / (z + rs));
+    return (1 + gamma) / (1 - gamma);
+}
+
+// The frequency where the SWR crosses 2 between `inside` and `outside`, bisected on a log scale.
+Wide wideEdge(bool lowPass, const exact::Inputs& in, bool shuntAtGenerator, Wide inside,
+              Wide outside)
+{
+    for (int i = 0; i < 200; ++i) {
+        const Wide middle = std::sqrt(inside * outside);
+        (wideSwr(lowPass, in, shuntAtGenerator, middle) <= 2 ? inside : outside) = middle;
+    }
+    return inside;
+}
+
+struct NearTwoCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    bool placed;
+    friend void PrintTo(const NearTwoCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NearTwoToOne : public testing::TestWithParam<NearTwoCase> {};
+
+// The low-pass form's lower edge and the high-pass form's upper edge, where the SWR tends to
+// Rhi/Rlo: placed to better than 1e-5 of themselves, or left out as unplaced.
+TEST_P(NearTwoToOne, EdgesArePlacedRightOrLeftOut)
+{
+    const NearTwoCase& c = GetParam();
+    const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
+    ASSERT_TRUE(d && d->lowPass.band && d->highPass.band);
+    const FrequencyBand& low = *d->lowPass.band;
+    const FrequencyBand& high = *d->highPass.band;
+    EXPECT_EQ(low.lowerUnplaced, !c.placed);
+    EXPECT_EQ(high.upperUnplaced, !c.placed);
+    EXPECT_FALSE(low.upperUnplaced || high.lowerUnplaced);
+    if (!c.placed) {
+        EXPECT_FALSE(low.lower);
+        EXPECT_FALSE(high.upper);
+        return;
+    }
+    const bool generator = d->rs > d->rl;
+    const exact::Inputs in{d->f, std::fmax(d->rl, d->rs), std::fmin(d->rl, d->rs)};
+    ASSERT_TRUE(low.lower && high.upper);
+    const Wide lower = wideEdge(true, in, generator, d->f, d->f * 1e-12L);
+    const Wide upper = wideEdge(false, in, generator, d->f, d->f * 1e12L);
+    EXPECT_LT(std::abs(*low.lower / lower - 1), 1e-5L) << *low.lower << " against " << lower;
+    EXPECT_LT(std::abs(*high.upper / upper - 1), 1e-5L) << *high.upper << " against " << upper;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, NearTwoToOne,
+    testing::Values(
+        // Rhi/Rlo − 2 = 2e-10: edges at 12.2 Hz and 81,650 MHz.
+        NearTwoCase{"TwoE10Above", "1", "50", "100.00000001", true},
+        NearTwoCase{"TwoE10AboveLoadHigh", "14.2", "100.00000001", "50", true},
+        NearTwoCase{"OneE9Above", "3.5", "1", "2.000000001", true},
+        NearTwoCase{"OneE8Above", "1", "50", "100.000001", true},
+        // 3e-15 and 2e-15 above 2: a rounding of the SWR moves the edges by percents.
+        NearTwoCase{"ThreeE15Above", "1", "6.28317902481469", "12.5663580496294", false},
+        NearTwoCase{"TwoE15Above", "0.0704225352112676", "50", "100.00000000000011", false},
+        NearTwoCase{"ExactlyTwo", "7", "50", "100", false},
+        NearTwoCase{"JustBelow", "7", "50", "99.999999999", false}),
+    caseName);
+
+TEST(NearTwoToOne, TheIssuedEdgeIsWhereTheCircuitPutsIt)
+{
+    const std::optional<NetworkDetails> d = networkDetails("1", "50", "100.00000001");
+    ASSERT_TRUE(d && d->highPass.band && d->highPass.band->upper && d->lowPass.band->lower);
+    EXPECT_NEAR(*d->highPass.band->upper, 81649.68, 0.5);
+    EXPECT_NEAR(*d->lowPass.band->lower * 1e6, 12.247, 0.001);  // Hz
+}
+
+// ---- The amateur bands wholly within the band, against the IARU Region 1 edges typed here.
+
+struct CoverCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    std::vector<std::string_view> lowPass;
+    std::vector<std::string_view> highPass;
+    friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AmateurBands : public testing::TestWithParam<CoverCase> {};
+
+TEST_P(AmateurBands, AreThoseWhollyWithinTheBand)
+{
+    const CoverCase& c = GetParam();
+    const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->lowPass.amateurBands, c.lowPass);
+    EXPECT_EQ(d->highPass.amateurBands, c.highPass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, AmateurBands,
+    testing::Values(
+        // Low-pass 10.3 to 17.2 MHz, high-pass 11.7 to 19.5 MHz.
+        CoverCase{"TwentyMetres", "14.2", "50", "200", {"20 m"}, {"20 m", "17 m"}},
+        // Low-pass from DC to 16.5 MHz; high-pass from 6.1 MHz upwards.
+        CoverCase{
+            "WideOpen",
+            "10",
+            "50",
+            "75",
+            {"2200 m", "630 m", "160 m", "80 m", "60 m", "40 m", "30 m", "20 m"},
+            {"40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m", "6 m", "4 m", "2 m", "70 cm"}},
+        // Q 100 at 7.1 MHz: some 50 kHz wide, too narrow for 40 m's 200 kHz.
+        CoverCase{"Narrow", "7.1", "1", "10001", {}, {}}),
     caseName);
 
 }  // namespace

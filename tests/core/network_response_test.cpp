@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "core/design.h"
 #include "tests/case_name.h"
+#include "tests/circuit.h"
 
 namespace tonvella {
 namespace {
 
-// Parts whose reactance at f is ±100 Ω, between 50 Ω and 200 Ω. Worked by hand:
+// The tests' circuit model against networks worked by hand, so that what the other tests hold the
+// core to is itself right. Parts whose reactance at f is ±100 Ω, between 50 Ω and 200 Ω:
 //  low-pass, shunt across the generator: −j100 ∥ (50 + j100): Y = (50 − j100)/12500 + j0.01
 //    = 0.004 + j0.002, Z = 200 − j100; Γ = −j100/(400 − j100), |Γ| = 100/√170000 = 0.242536,
 //    SWR = 1.242536/0.757464 = 1.640388, return loss = 12.3045 dB (against Rs = 200).
@@ -22,7 +25,6 @@ namespace {
 struct HandCase {
     const char* name;
     Form form;
-    DiagramPair orientation;
     double rs;
     double rl;
     std::complex<double> z;
@@ -33,76 +35,45 @@ struct HandCase {
 
 class HandWorked : public testing::TestWithParam<HandCase> {};
 
-constexpr double f = 7;
-const double w = angularFrequency(f);
-const double inductorOf100Ohm = 100 / w;                      // µH
-const double capacitorOf100Ohm = picofaradScale / (100 * w);  // pF
+const double w = circuit::omega(7);
+const double inductorOf100Ohm = 100 / w * 1e6;      // µH
+const double capacitorOf100Ohm = 1e12 / (100 * w);  // pF
 
 TEST_P(HandWorked, ImpedanceSwrAndReturnLoss)
 {
     const HandCase& c = GetParam();
     const bool lowPass = c.form == Form::LowPass;
-    const BuiltNetwork n{c.form,
-                         c.orientation,
-                         lowPass ? inductorOf100Ohm : capacitorOf100Ohm,
-                         lowPass ? capacitorOf100Ohm : inductorOf100Ohm,
-                         c.rs,
-                         c.rl};
-    const std::complex<double> z = inputImpedance(n, f);
+    const circuit::Section n{lowPass, lowPass ? inductorOf100Ohm : capacitorOf100Ohm,
+                             lowPass ? capacitorOf100Ohm : inductorOf100Ohm, c.rs, c.rl};
+    const circuit::Impedance z = circuit::inputImpedance(n, w);
     EXPECT_NEAR(z.real(), c.z.real(), 1e-9);
     EXPECT_NEAR(z.imag(), c.z.imag(), 1e-9);
-    EXPECT_NEAR(standingWaveRatio(z, c.rs), c.swr, 1e-6);
-    ASSERT_TRUE(returnLoss(z, c.rs));
-    EXPECT_NEAR(*returnLoss(z, c.rs), c.returnLoss, 1e-4);
+    EXPECT_NEAR(circuit::standingWaveRatio(z, c.rs), c.swr, 1e-6);
+    ASSERT_TRUE(circuit::returnLoss(z, c.rs));
+    EXPECT_NEAR(*circuit::returnLoss(z, c.rs), c.returnLoss, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Circuits, HandWorked,
-                         testing::Values(HandCase{"LowPassGeneratorSide",
-                                                  Form::LowPass,
-                                                  DiagramPair::GeneratorSide,
-                                                  200,
-                                                  50,
-                                                  {200, -100},
-                                                  1.640388,
-                                                  12.3045},
-                                         HandCase{"LowPassLoadSide",
-                                                  Form::LowPass,
-                                                  DiagramPair::LoadSide,
-                                                  50,
-                                                  50,
-                                                  {40, 80},
-                                                  5.052061,
-                                                  3.4845},
-                                         HandCase{"HighPassGeneratorSide",
-                                                  Form::HighPass,
-                                                  DiagramPair::GeneratorSide,
-                                                  200,
-                                                  50,
-                                                  {200, 100},
-                                                  1.640388,
-                                                  12.3045},
-                                         HandCase{"HighPassLoadSide",
-                                                  Form::HighPass,
-                                                  DiagramPair::LoadSide,
-                                                  50,
-                                                  50,
-                                                  {40, -80},
-                                                  5.052061,
-                                                  3.4845}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Circuits, HandWorked,
+    testing::Values(
+        HandCase{"LowPassGeneratorSide", Form::LowPass, 200, 50, {200, -100}, 1.640388, 12.3045},
+        HandCase{"LowPassLoadSide", Form::LowPass, 50, 50, {40, 80}, 5.052061, 3.4845},
+        HandCase{"HighPassGeneratorSide", Form::HighPass, 200, 50, {200, 100}, 1.640388, 12.3045},
+        HandCase{"HighPassLoadSide", Form::HighPass, 50, 50, {40, -80}, 5.052061, 3.4845}),
+    caseName);
 
 TEST(Response, ExactDesignPresentsRsAtTheDesignFrequency)
 {
     const Network n = design(14.2, 200, 50);  // Rs 200, RL 50
-    const BuiltNetwork lowPass{Form::LowPass, DiagramPair::GeneratorSide, n.L, n.C, 200, 50};
-    const BuiltNetwork highPass{Form::HighPass, DiagramPair::GeneratorSide, n.C1, n.L1, 200, 50};
-    for (const BuiltNetwork& b : {lowPass, highPass}) {
-        const std::complex<double> z = inputImpedance(b, 14.2);
+    const double w14 = circuit::programOmega(14.2);
+    for (const circuit::Section& b : {circuit::Section{true, n.L, n.C, 200, 50},
+                                      circuit::Section{false, n.C1, n.L1, 200, 50}}) {
+        const circuit::Impedance z = circuit::inputImpedance(b, w14);
         EXPECT_NEAR(z.real(), 200, 1e-9);
         EXPECT_NEAR(z.imag(), 0, 1e-9);
     }
-    const BuiltNetwork loadSide{Form::LowPass, DiagramPair::LoadSide, n.L, n.C, 50, 200};
-    EXPECT_NEAR(std::abs(inputImpedance(loadSide, 14.2) - 50.0), 0, 1e-9);
+    const circuit::Section loadSide{true, n.L, n.C, 50, 200};
+    EXPECT_NEAR(std::abs(circuit::inputImpedance(loadSide, w14) - 50.0), 0, 1e-9);
 }
 
 // The scaled mismatch against the plain circuit, for parts off their design values, off the design
@@ -129,15 +100,14 @@ TEST_P(ScaledAgreesWithCircuit, InBothOrientations)
     const double shunt = (lowPass ? n.C : n.L1) * c.shuntRatio;
     const double q = std::sqrt((c.rHi - c.rLo) / c.rLo);
     const Mismatch scaled = scaledMismatch(c.form, q, c.seriesRatio, c.shuntRatio, c.x);
-    for (const DiagramPair side : {DiagramPair::GeneratorSide, DiagramPair::LoadSide}) {
-        const bool generator = side == DiagramPair::GeneratorSide;
-        const double rs = generator ? c.rHi : c.rLo;
-        const double rl = generator ? c.rLo : c.rHi;
-        const std::complex<double> z =
-            inputImpedance({c.form, side, series, shunt, rs, rl}, 3.5 * c.x);
-        EXPECT_NEAR(scaled.swr, standingWaveRatio(z, rs), 1e-9 * scaled.swr);
+    for (const bool shuntAtGenerator : {true, false}) {
+        const double rs = shuntAtGenerator ? c.rHi : c.rLo;
+        const double rl = shuntAtGenerator ? c.rLo : c.rHi;
+        const circuit::Impedance z = circuit::inputImpedance({lowPass, series, shunt, rs, rl},
+                                                             circuit::programOmega(3.5 * c.x));
+        EXPECT_NEAR(scaled.swr, circuit::standingWaveRatio(z, rs), 1e-9 * scaled.swr);
         ASSERT_TRUE(scaled.returnLoss);
-        EXPECT_NEAR(*scaled.returnLoss, *returnLoss(z, rs), 1e-9);
+        EXPECT_NEAR(*scaled.returnLoss, *circuit::returnLoss(z, rs), 1e-9);
     }
 }
 

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"ShuntRatioJustNormal", "1", "1e-154", "4e153", matched},
         RangeCase{"ShuntRatiosOverflow", "1", "1e-154", "2.2e154", outOfRange},
         RangeCase{"GeneratorTimesAngularSubnormal", "1e-160", "1e-150", "2e-150", outOfRange},
-        // L = 1.59e-311 is a subnormal, shown before as 159.15E-313.
+        // L = 1.59e-311 is a subnormal: written out it would show 159.15E-313 with digits lost.
         RangeCase{"ResultSubnormal", "1e300", "1e-10", "2e-10", outOfRange},
         RangeCase{"ResultsSmallButNormal", "1e300", "1", "2", matched},
         RangeCase{"FrequencyAtTheBottom", "3e-308", "10", "50", outOfRange},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/case_name.h"
@@ -14,58 +15,93 @@ namespace {
 
 TEST(StandardSeries, E12IsTheIecTable)
 {
-    const std::span<const int> digits = seriesDigits(Series::E12);
+    const std::span<const int> digits = standardDigits(StandardSeries::E12);
     EXPECT_EQ(std::vector<int>(digits.begin(), digits.end()),
               (std::vector<int>{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82}));
 }
 
 TEST(StandardSeries, E24IsTheIecTable)
 {
-    const std::span<const int> digits = seriesDigits(Series::E24);
+    const std::span<const int> digits = standardDigits(StandardSeries::E24);
     EXPECT_EQ(std::vector<int>(digits.begin(), digits.end()),
               (std::vector<int>{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
                                 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}));
 }
 
-struct NeighbourCase {
+TEST(StandardSeries, TolerancesAreThoseTheyAreSoldAt)
+{
+    EXPECT_EQ(standardTolerance(StandardSeries::E12), 0.10);
+    EXPECT_EQ(standardTolerance(StandardSeries::E24), 0.05);
+}
+
+// Each value is the double nearest its decimal value, in every decade a design meets and beyond.
+TEST(StandardSeries, ValuesAreTheNearestDoublesOfTheirDecimals)
+{
+    for (int power = -40; power <= 40; ++power) {
+        const double centre = std::stod("2.5e" + std::to_string(power));
+        const std::vector<double> values = standardValuesNear(centre, StandardSeries::E24);
+        ASSERT_EQ(values.size(), 48u) << power;
+        std::size_t i = 0;
+        for (int p = power - 2; p <= power; ++p)
+            for (const int d : {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}) {
+                const double v = std::stod(std::to_string(d) + "e" + std::to_string(p));
+                if (v >= centre / 10 && v <= centre * 10) {
+                    ASSERT_LT(i, values.size());
+                    EXPECT_EQ(values[i++], v) << d << "e" << p;
+                }
+            }
+        EXPECT_EQ(i, values.size()) << power;
+    }
+}
+
+struct WindowCase {
     const char* name;
     double value;
-    Series series;
-    std::optional<double> below;
-    std::optional<double> above;
-    friend void PrintTo(const NeighbourCase& c, std::ostream* os) { *os << c.name; }
+    StandardSeries series;
+    std::size_t count;
+    double first;
+    double last;
+    friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class Neighbours : public testing::TestWithParam<NeighbourCase> {};
+class Window : public testing::TestWithParam<WindowCase> {};
 
-TEST_P(Neighbours, AreTheStandardValuesEitherSide)
+// Every value from a tenth to ten times the value, ascending, each the double nearest its decimal
+// value.
+TEST_P(Window, HoldsTheValuesWithinAFactorOfTen)
 {
-    const NeighbourCase& c = GetParam();
-    const StandardNeighbours n = standardNeighbours(c.value, c.series);
-    EXPECT_EQ(n.below, c.below);
-    EXPECT_EQ(n.above, c.above);
+    const WindowCase& c = GetParam();
+    const std::vector<double> values = standardValuesNear(c.value, c.series);
+    ASSERT_EQ(values.size(), c.count);
+    if (values.empty())
+        return;
+    EXPECT_EQ(values.front(), c.first);
+    EXPECT_EQ(values.back(), c.last);
+    for (std::size_t i = 1; i < values.size(); ++i)
+        EXPECT_LT(values[i - 1], values[i]);
+    for (const double v : values) {
+        EXPECT_GE(v, c.value / 10);
+        EXPECT_LE(v, c.value * 10);
+    }
 }
 
 constexpr double max = std::numeric_limits<double>::max();
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, Neighbours,
+    Values, Window,
     testing::Values(
-        NeighbourCase{"InsideADecade", 0.97064946, Series::E12, 0.82, 1.0},
-        NeighbourCase{"E24Between", 0.48532, Series::E24, 0.47, 0.51},
-        NeighbourCase{"AboveTheLastOfTheDecade", 97.06, Series::E12, 82, 100},
-        NeighbourCase{"AboveTheLastE24", 95, Series::E24, 91, 100},
-        NeighbourCase{"ExactlyStandard", 8.2e-3, Series::E12, 8.2e-3, 8.2e-3},
-        NeighbourCase{"ExactPowerOfTen", 1000, Series::E24, 1000, 1000},
-        NeighbourCase{"JustBelowAPowerOfTen", std::nextafter(1000.0, 0.0), Series::E12, 820, 1000},
-        NeighbourCase{"JustAboveAPowerOfTen", std::nextafter(1000.0, 2000.0), Series::E12, 1000,
-                      1200},
-        NeighbourCase{"LargeDecade", 1.3e200, Series::E12, 1.2e200, 1.5e200},
-        NeighbourCase{"SmallDecade", 3.4e-300, Series::E24, 3.3e-300, 3.6e-300},
-        NeighbourCase{"NegativeTakesTheSign", -129.4, Series::E24, -120, -130},
-        NeighbourCase{"AboveOverflows", max, Series::E12, 1.5e308, std::nullopt},
-        NeighbourCase{"BelowIsSubnormal", 2.3e-308, Series::E24, std::nullopt, 2.4e-308},
-        NeighbourCase{"Zero", 0, Series::E12, std::nullopt, std::nullopt}),
+        WindowCase{"InsideADecade", 0.97064946, StandardSeries::E12, 24, 0.1, 8.2},
+        WindowCase{"E24", 0.48532, StandardSeries::E24, 48, 0.051, 4.7},
+        WindowCase{"ExactlyStandardTakesBothEnds", 1000, StandardSeries::E24, 49, 100, 10000},
+        WindowCase{"JustBelowAPowerOfTen", std::nextafter(1000.0, 0.0), StandardSeries::E12, 24,
+                   100, 8200},
+        WindowCase{"SmallDecade", 3.4e-300, StandardSeries::E24, 48, 3.6e-301, 3.3e-299},
+        WindowCase{"EndsAtTheLargestDouble", 1.7e308, StandardSeries::E12, 12, 1.8e307, 1.5e308},
+        WindowCase{"EndsAtTheNormalDoubles", 2.3e-307, StandardSeries::E12, 24, 2.7e-308, 2.2e-306},
+        WindowCase{"Zero", 0, StandardSeries::E12, 0, 0, 0},
+        WindowCase{"Negative", -129.4, StandardSeries::E24, 0, 0, 0},
+        WindowCase{"Infinite", max * 2, StandardSeries::E24, 0, 0, 0}),
     caseName);
 
 }  // namespace

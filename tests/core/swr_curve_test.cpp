@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/circuit_swr.h"
+#include "core/calculate.h"
+#include "tests/circuit.h"
 
 namespace tonvella {
 namespace {
@@ -56,7 +57,7 @@ protected:
     void SetUp() override
     {
         const Design& d = GetParam();
-        details = networkDetails(d.f, d.rl, d.rs);
+        details = calculateWithDetails(d.f, d.rl, d.rs).details;
         ASSERT_TRUE(details);
         const std::optional<FrequencySpan> s = plotSpan(*details);
         ASSERT_TRUE(s);
@@ -68,7 +69,7 @@ protected:
     double swrOf(Parts p, double f) const
     {
         const auto [series, shunt] = partsOf(*details, p);
-        return static_cast<double>(circuitSwr(p.form, series, shunt, rs, rl, f));
+        return circuit::swrAtMegahertz({p.form == Form::LowPass, series, shunt, rs, rl}, f);
     }
 
     std::optional<NetworkDetails> details;
@@ -227,7 +228,7 @@ TEST(PlotSpan, TwentyMetresFrom200To50Ohm)
 {
     // Q = √3: the low-pass form keeps SWR <= 2 from about 0.73 f to 1.37 f, the high-pass one
     // from 0.73 f up; both within f/3 to 3f.
-    const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
+    const std::optional<NetworkDetails> d = calculateWithDetails("14.2", "50", "200").details;
     ASSERT_TRUE(d);
     const std::optional<FrequencySpan> span = plotSpan(*d);
     ASSERT_TRUE(span);
@@ -237,7 +238,7 @@ TEST(PlotSpan, TwentyMetresFrom200To50Ohm)
 
 TEST(PlotSpan, NoneForANegativeFrequency)
 {
-    const std::optional<NetworkDetails> d = networkDetails("-14.2", "50", "200");
+    const std::optional<NetworkDetails> d = calculateWithDetails("-14.2", "50", "200").details;
     ASSERT_TRUE(d);
     EXPECT_FALSE(plotSpan(*d));
     EXPECT_TRUE(swrCurve(*d, Form::LowPass, CurveParts::Exact, {1, 100}).empty());

@@ -3,8 +3,9 @@
 // as a locale gives it ("," or the Arabic "٫" of two bytes), otherwise the separator is ".". Each
 // outcome is compared with the one worked out here without the core's code: the message from the
 // field rules in their order, written out afresh, and the four values from the design worked in
-// long double; a matched design's details must hold only finite values that agree with the built
-// circuit. The fuzzer runs in the C locale, so strtod reads the full stop.
+// long double; a matched design's details must name the values designed for and hold only finite
+// values that agree with the built circuit. The fuzzer runs in the C locale, so strtod reads the
+// full stop.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,7 +20,7 @@
 #include "core/calculate.h"
 #include "core/network_details.h"
 #include "core/network_response.h"
-#include "core/number_text.h"
+#include "tests/circuit.h"
 #include "tests/exact_design.h"
 #include "tests/message_texts.h"
 
@@ -355,6 +356,8 @@ void checkPair(const std::optional<StandardPair>& pair)
     require(std::isfinite(pair->series) && std::isfinite(pair->shunt), "pair values are finite");
     require(std::isfinite(pair->mismatch.swr) && pair->mismatch.swr >= 1,
             "pair SWR is finite and at least 1");
+    require(std::isfinite(pair->worstSwr) && pair->worstSwr >= pair->mismatch.swr,
+            "the worst SWR within tolerance is finite and no better than on value");
     require(finiteOrAbsent(pair->mismatch.returnLoss) && pair->mismatch.returnLoss.value_or(0) >= 0,
             "pair return loss is finite and not negative");
 }
@@ -376,6 +379,15 @@ void checkForm(const FormDetails& form, Form kind, double q, double f)
         require(std::isfinite(part->value), "part values are finite");
         require(finiteOrAbsent(part->reactance), "reactances are finite");
     }
+    if (form.losses) {
+        const Losses& l = *form.losses;
+        require(l.lostShare >= 0 && l.lostShare <= 1, "the lost share is between 0 and 1");
+        require(std::isfinite(l.decibels) || l.lostShare == 1, "the loss in dB is finite");
+        require(std::isfinite(l.seriesWatts) && std::isfinite(l.shuntWatts) && l.seriesWatts >= 0 &&
+                    l.shuntWatts >= 0,
+                "the parts' heat is finite and not negative");
+    }
+    require(form.amateurBands.empty() || form.band, "amateur bands only within a band");
     checkPair(form.e12);
     checkPair(form.e24);
     checkBand(form.band, f);
@@ -389,23 +401,29 @@ void checkBuiltDesign(const NetworkDetails& d, double rl, double rs)
     const auto moderate = [](double v) { return std::fabs(v) > 1e-100 && std::fabs(v) < 1e100; };
     if (d.q < 1e-3 || d.q > 1e3 || !moderate(d.f) || !moderate(rl) || !moderate(rs))
         return;
-    for (const auto& [form, values] :
-         {std::pair{Form::LowPass, &d.lowPass}, {Form::HighPass, &d.highPass}}) {
-        const BuiltNetwork n{form, d.diagram, values->series.value, values->shunt.value, rs, rl};
-        const double swr = standingWaveRatio(inputImpedance(n, d.f), rs);
+    for (const auto& [lowPass, values] :
+         {std::pair{true, &d.lowPass}, std::pair{false, &d.highPass}}) {
+        const circuit::Section n{lowPass, values->series.value, values->shunt.value, rs, rl};
+        const double swr = circuit::swrAt(n, circuit::programOmega(d.f));
         require(std::fabs(swr - 1) < 1e-6, "the built design presents Rs at f");
     }
 }
 
-// The details of a Matched design: every value finite or absent, the exact design matched.
-void checkDetails(std::string_view f, std::string_view rl, std::string_view rs)
+// The details of a Matched design: the values it was designed for, every value finite or absent,
+// the exact design matched.
+void checkDetails(const std::optional<NetworkDetails>& details, const Input& input)
 {
-    const std::optional<NetworkDetails> details = networkDetails(f, rl, rs);
     require(details.has_value(), "Matched has details");
+    require(details->f == readValue(input.f).value && details->rl == readValue(input.rl).value &&
+                details->rs == readValue(input.rs).value,
+            "the details name the values they were designed for");
+    require(
+        details->shuntSide == (details->rs > details->rl ? ShuntSide::Generator : ShuntSide::Load),
+        "the shunt part sits across the larger resistance");
     require(std::isfinite(details->q) && details->q > 0, "Q is finite and positive");
     checkForm(details->lowPass, Form::LowPass, details->q, details->f);
     checkForm(details->highPass, Form::HighPass, details->q, details->f);
-    checkBuiltDesign(*details, readNumber(rl), readNumber(rs));
+    checkBuiltDesign(*details, details->rl, details->rs);
 }
 
 }  // namespace
@@ -413,9 +431,15 @@ void checkDetails(std::string_view f, std::string_view rl, std::string_view rs)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const Input input = split(data, size);
-    const Outcome outcome = calculate(input.f, input.rl, input.rs, input.separator);
-    requireExpected(outcome, expectedOutcome(input), input.separator);
-    if (outcome.kind == OutcomeKind::Matched)
-        checkDetails(input.f, input.rl, input.rs);
+    const Calculation calculation =
+        calculateWithDetails(input.f, input.rl, input.rs, input.separator);
+    requireExpected(calculation.outcome, expectedOutcome(input), input.separator);
+    require(calculate(input.f, input.rl, input.rs, input.separator).results ==
+                calculation.outcome.results,
+            "calculate and calculateWithDetails give the same outcome");
+    if (calculation.outcome.kind == OutcomeKind::Matched)
+        checkDetails(calculation.details, input);
+    else
+        require(!calculation.details, "details only for a Matched outcome");
     return 0;
 }

@@ -120,8 +120,21 @@ TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
     ASSERT_NE(menu, nullptr);
     item(menu, "Copia tutti i risultati")->trigger();
     menu->close();
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
-        "L 318.31E-02 µH\nC 636.62E+01 pF\nL1 397.89E-02 µH\nC1 795.77E+01 pF\n"));
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("Calcolato per f = 1 MHz, RL = 10 Ω, Rs = 50 Ω\n"))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.contains(
+        "\nL 318.31E-02 µH\nC 636.62E+01 pF\nL1 397.89E-02 µH\nC1 795.77E+01 pF\n"));
+
+    // A rejected input leaves the results, and the report keeps the details they came with.
+    type("Text2", "abc");
+    click("Command1");
+    QApplication::clipboard()->clear();
+    rightClickMenu(control("Label3"), &menu);
+    ASSERT_NE(menu, nullptr);
+    item(menu, "Copia tutti i risultati")->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), copied);
     // The boxes still take no focus.
     EXPECT_EQ(QApplication::focusWidget(), focused);
 }

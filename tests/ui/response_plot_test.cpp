@@ -19,7 +19,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "tests/circuit_swr.h"
+#include "tests/circuit.h"
 #include "tests/ui/form_fixture.h"
 
 namespace tonvella {
@@ -196,8 +196,8 @@ TEST_F(ResponsePlotTest, CurvesAreTheCircuitsResponse)
         const QLineSeries* s = series(row.name);
         ASSERT_NE(s, nullptr);
         for (const QPointF& p : s->points()) {
-            const double expected =
-                static_cast<double>(circuitSwr(row.form, row.series, row.shunt, 200, 50, p.x()));
+            const double expected = circuit::swrAtMegahertz(
+                {row.form == Form::LowPass, row.series, row.shunt, 200, 50}, p.x());
             if (expected <= 5) {
                 EXPECT_NEAR(p.y(), expected, 1e-6 * expected) << p.x();
             } else {
@@ -363,7 +363,7 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
     const double lowL = 50 * std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
     const double lowC = 1e6 * std::sqrt(3.0) / (200 * 2 * 3.141592654 * 14.2);
     const auto swr = [&](double f) {
-        return static_cast<double>(circuitSwr(Form::LowPass, lowL, lowC, 200, 50, f));
+        return circuit::swrAtMegahertz({true, lowL, lowC, 200, 50}, f);
     };
     // Four significant digits: the stated edge lies within half a unit of the last.
     const double lower = m.captured(3).toDouble();

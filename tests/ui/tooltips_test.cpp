@@ -78,6 +78,7 @@ TEST_F(ToolTipsTest, AfterCalcolaEachBoxDescribesItsPartAndForm)
     EXPECT_EQ(tips[0], tooltips::lowPassSeriesAt14MHz);
     EXPECT_TRUE(
         tips[1].starts_with("Capacità in parallelo del passa-basso: C = 97,065 pF\n"
+                            "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω\n"
                             "Reattanza a 14,2 MHz: X = −115,47 Ω\n"));
     EXPECT_TRUE(tips[2].starts_with("Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"));
     EXPECT_TRUE(tips[3].starts_with("Capacità in serie del passa-alto: C1 = 129,42 pF\n"));
@@ -94,14 +95,18 @@ TEST_F(ToolTipsTest, AzzeraTakesTheDetailsAway)
     EXPECT_EQ(accessibleDescription(0), descriptions[0]);
 }
 
-TEST_F(ToolTipsTest, RejectedAndNoNetworkLeaveOnlyTheDescriptions)
+// A rejected input leaves the results standing, and their details with them, still naming the
+// inputs they were computed for; no network needed clears them.
+TEST_F(ToolTipsTest, DetailsStayWithTheirResultsUntilNoNetwork)
 {
     compute("7.1", "12.5", "50");
+    const std::array<std::string, 4> before = toolTips();
     compute("7.1", "abc", "50");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(toolTips(), descriptions);
+    EXPECT_EQ(toolTips(), before);
+    EXPECT_NE(before[0].find("Calcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω\n"),
+              std::string::npos);
 
-    compute("7.1", "12.5", "50");
     compute("7.1", "50", "50");
     EXPECT_EQ(toolTips(), descriptions);
 }
@@ -112,6 +117,7 @@ TEST_F(ToolTipsTest, ANewComputationReplacesTheDetails)
     compute("7.1", "12.5", "50");
     EXPECT_TRUE(
         toolTips()[0].starts_with("Induttanza in serie del passa-basso: L = 485,32 nH\n"
+                                  "Calcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω\n"
                                   "Reattanza a 7,1 MHz: X = +21,651 Ω\n"));
 }
 

@@ -1,0 +1,76 @@
+#include "core/part_power.h"
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace tonvella {
+
+namespace {
+
+std::optional<double> normal(double value)
+{
+    if (std::isnormal(value))
+        return value;
+    return std::nullopt;
+}
+
+}  // namespace
+
+NetworkStress networkStress(double q, double rHi, double rLo, double power)
+{
+    // Square roots taken apart, so that a large or small resistance does not overflow the product.
+    const double twiceThePower = std::sqrt(2 * power);
+    const double rootHi = std::sqrt(rHi);
+    const double rootLo = std::sqrt(rLo);
+    const double rootPower = std::sqrt(power);
+    return {
+        .series = {normal(q * (twiceThePower * rootLo)), normal(rootPower / rootLo)},
+        .shunt = {normal(twiceThePower * rootHi), normal(q * (rootPower / rootHi))},
+    };
+}
+
+// The circuit in units of Rlo: the series part j·q (low-pass) or −j·q, the shunt part −j·r/q or
+// j·r/q with r = 1 + q², each with its loss resistance; the load is 1 with the shunt part across
+// the generator, r with it across the load. With the voltage across the shunt part set to 1 the
+// currents follow from Ohm's law, and so the power each part and the load take.
+std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side)
+{
+    using Complex = std::complex<double>;
+    const bool lowPass = form == Form::LowPass;
+    const double r = 1 + q * q;
+    const double seriesQ = lowPass ? coilQ : capacitorQ;
+    const double shuntQ = lowPass ? capacitorQ : coilQ;
+    const double shuntReactance = r / q;
+    const Complex series{q / seriesQ, lowPass ? q : -q};
+    const Complex shunt{shuntReactance / shuntQ, lowPass ? -shuntReactance : shuntReactance};
+
+    const Complex shuntCurrent = 1.0 / shunt;
+    const double shuntHeat = std::norm(shuntCurrent) * shunt.real();
+    double seriesHeat = 0;
+    double load = 0;
+    if (side == ShuntSide::Generator) {
+        // The shunt part across the generator; the series part and Rlo in the other branch.
+        const Complex branch = 1.0 / (series + 1.0);
+        seriesHeat = std::norm(branch) * series.real();
+        load = std::norm(branch);
+    } else {
+        // The shunt part across Rhi; the series part carries both their currents.
+        const Complex through = shuntCurrent + 1 / r;
+        seriesHeat = std::norm(through) * series.real();
+        load = 1 / r;
+    }
+    const double entering = load + seriesHeat + shuntHeat;
+    const double lost = (seriesHeat + shuntHeat) / entering;
+    if (!std::isfinite(lost) || !std::isfinite(entering))
+        return std::nullopt;
+    constexpr double kilowatt = 1000;
+    return Losses{
+        .lostShare = lost,
+        .decibels = -10 * std::log1p(-lost) / std::numbers::ln10,
+        .seriesWatts = kilowatt * seriesHeat / entering,
+        .shuntWatts = kilowatt * shuntHeat / entering,
+    };
+}
+
+}  // namespace tonvella

@@ -2,7 +2,8 @@
 # The real program on a Wayland compositor (weston's headless backend), through Qt's own Wayland
 # plugin rather than XWayland: its window is an xdg toplevel with the program's title and
 # application ID, and it is drawn. What the program asks of the compositor is read from Wayland's
-# own protocol log (WAYLAND_DEBUG). Usage: wayland_window.sh PROGRAM TITLE APP_ID
+# own protocol log (WAYLAND_DEBUG), which names an object interface@id up to libwayland 1.22
+# (Debian 12) and interface#id from 1.23 (Debian 13). Usage: wayland_window.sh PROGRAM TITLE APP_ID
 # Skipped (77) where weston or Qt's Wayland plugin is missing.
 set -euo pipefail
 program=$1 title=$2 id=$3
@@ -45,19 +46,19 @@ pids+=($!)
 program_pid=$!
 # Drawn: a buffer attached to a surface after the toplevel's first configure was acknowledged.
 for _ in $(seq 300); do
-    grep -q 'ack_configure' "$work/client.log" && grep -q '\.attach(wl_buffer@' "$work/client.log" && break
+    grep -q 'ack_configure' "$work/client.log" && grep -q '\.attach(wl_buffer[@#]' "$work/client.log" && break
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.05
 done
 
 requests=$(grep -- ' -> ' "$work/client.log" || true)
-if grep -q '\.attach(wl_buffer@' <<<"$requests"; then pass "the window is drawn"; else fail "the window is drawn"; fi
-if grep -q "xdg_toplevel@[0-9]*\.set_title(\"$title\")" <<<"$requests"; then
+if grep -q '\.attach(wl_buffer[@#]' <<<"$requests"; then pass "the window is drawn"; else fail "the window is drawn"; fi
+if grep -q "xdg_toplevel[@#][0-9]*\.set_title(\"$title\")" <<<"$requests"; then
     pass "the toplevel's title is $title"
 else
     fail "the toplevel's title is $title"
 fi
-if grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$id\")" <<<"$requests"; then
+if grep -q "xdg_toplevel[@#][0-9]*\.set_app_id(\"$id\")" <<<"$requests"; then
     pass "the toplevel's application ID is $id"
 else
     fail "the toplevel's application ID is $id"

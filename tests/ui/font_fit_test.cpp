@@ -73,7 +73,8 @@ TEST_F(FontFitTest, OneFactorForEveryFontAndNeverLarger)
         EXPECT_DOUBLE_EQ(widget(c)->font().pointSizeF(), designedPointSize(c.typeface) * factor)
             << c.name;
     }
-    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), formFont().pointSizeF());
+    // The application keeps the desktop's font: the popups take it (DesktopFontTest).
+    EXPECT_NE(QFontInfo(QApplication::font()).pointSizeF(), QFontInfo(formFont()).pointSizeF());
 }
 
 // The fonts shrink only as far as the captions need: 2.5 % larger, some caption would not fit.

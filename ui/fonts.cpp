@@ -1,6 +1,5 @@
 #include "ui/fonts.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -116,7 +115,6 @@ void installFonts()
 {
     formScale = 1;
     formScale = fittingScale();
-    QApplication::setFont(formFont());
 }
 
 }  // namespace tonvella

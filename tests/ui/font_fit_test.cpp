@@ -28,6 +28,9 @@ protected:
         return form.findChild<QWidget*>(QString::fromLatin1(c.name));
     }
 
+    // The form's default font, as a caption designed in it shows it.
+    QFont defaultFont() const { return form.findChild<QWidget*>(QStringLiteral("Label2"))->font(); }
+
     // Whether every caption, drawn with its font enlarged by this factor, would still lie inside
     // its box (as the layout tests judge it at the window's own fonts).
     bool captionsFitAt(double factor) const
@@ -48,18 +51,20 @@ protected:
     }
 };
 
-// The window's default font is the designed 8.25 points times one factor, never above 1; where
+// The form's default font is the designed 8.25 points times one factor, never above 1; where
 // the face the form was laid out for in this family's metrics stands in, nothing shrinks. (That
 // every control's font is its designed size times the same factor is a layout test.)
 TEST_F(FontFitTest, OneFactorNeverLarger)
 {
-    const double factor = QApplication::font().pointSizeF() / designed::defaultPoints;
+    const double factor = defaultFont().pointSizeF() / designed::defaultPoints;
     EXPECT_LE(factor, 1.0);
     EXPECT_GT(factor, 0.5);
-    const QString face = QFontInfo(QApplication::font()).family();
+    const QString face = QFontInfo(defaultFont()).family();
     if (face == "Liberation Sans" || face == "MS Sans Serif") {
         EXPECT_DOUBLE_EQ(factor, 1.0) << face.toStdString();
     }
+    // The application keeps the desktop's font: the popups take it (DesktopFontTest).
+    EXPECT_NE(QFontInfo(QApplication::font()).pointSizeF(), QFontInfo(defaultFont()).pointSizeF());
 }
 
 // The fonts shrink only as far as the captions need: 2.5 % larger, some caption would not fit.
@@ -67,9 +72,8 @@ TEST_F(FontFitTest, ShrinksNoFurtherThanTheCaptionsNeed)
 {
     form.show();
     EXPECT_TRUE(captionsFitAt(1.0));
-    if (QApplication::font().pointSizeF() < designed::defaultPoints) {
-        EXPECT_FALSE(captionsFitAt(1.025))
-            << "shrunk to " << QApplication::font().pointSizeF() << " pt";
+    if (defaultFont().pointSizeF() < designed::defaultPoints) {
+        EXPECT_FALSE(captionsFitAt(1.025)) << "shrunk to " << defaultFont().pointSizeF() << " pt";
     }
 }
 
@@ -101,13 +105,13 @@ TEST_F(FontFitTest, HiddenFacesAreNotUsed)
         GTEST_SKIP() << "the machine's own font configuration";
     const QStringList hidden = rejectedFamilies(file);
     EXPECT_TRUE(hidden.contains("Liberation Sans"));
-    const QString used = QFontInfo(QApplication::font()).family();
+    const QString used = QFontInfo(defaultFont()).family();
     for (const QString& face : hidden) {
         EXPECT_FALSE(QFontDatabase::hasFamily(face)) << face.toStdString();
         EXPECT_NE(used, face);
     }
     RecordProperty("face", used.toStdString());
-    RecordProperty("points", std::to_string(QApplication::font().pointSizeF()));
+    RecordProperty("points", std::to_string(defaultFont().pointSizeF()));
 }
 
 }  // namespace

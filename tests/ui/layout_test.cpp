@@ -84,10 +84,10 @@ TEST_F(LayoutTest, TabFollowsTheFocusOrder)
 
 // Every control of the design is there under its name, of its kind, at its place and size, with
 // its exact caption (blanks included) in its font; and the window holds no other control. The
-// fonts are the designed sizes times the one factor the window's default font shows.
+// fonts are the designed sizes times the one factor that a caption in the default font shows.
 TEST_F(LayoutTest, EveryControlIsAsDesigned)
 {
-    const double factor = QApplication::font().pointSizeF() / designed::defaultPoints;
+    const double factor = control("Label2")->font().pointSizeF() / designed::defaultPoints;
     QStringList names;
     for (const designed::Control& c : designed::controls) {
         names << c.name;

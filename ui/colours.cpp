@@ -17,10 +17,6 @@ QColor toColor(Rgb c)
     return QColor(c.red, c.green, c.blue);
 }
 
-// The styles draw the focus mark in the highlight colour, Fusion a quarter darker: this blue comes
-// out at 4:1 against the orange, where the usual light blues reach 2.1:1 or less.
-constexpr Rgb focusHighlight{30, 80, 160};
-
 constexpr std::array colourGroups{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
 }  // namespace
@@ -36,29 +32,53 @@ void paintInkOn(QWidget* widget, Rgb background)
     widget->setAutoFillBackground(true);
 }
 
+namespace {
+
+// Paints on a widget in its device pixels: the area it covers, one logical pixel rounded to whole
+// device pixels, and rings of that width inside the area.
+class DevicePainter {
+public:
+    explicit DevicePainter(QWidget* widget)
+        : painter_(widget), line_(std::max(1, qRound(widget->devicePixelRatioF())))
+    {
+        const QTransform toDevice = painter_.deviceTransform();
+        const QPointF topLeft = toDevice.map(QPointF(0, 0));
+        const QPointF bottomRight = toDevice.map(QPointF(widget->width(), widget->height()));
+        area_ = QRect(QPoint(qRound(topLeft.x()), qRound(topLeft.y())),
+                      QPoint(qRound(bottomRight.x()) - 1, qRound(bottomRight.y()) - 1));
+        painter_.setWorldTransform(toDevice.inverted() * painter_.worldTransform());
+    }
+
+    // A ring one logical pixel wide, `inset` logical pixels in from the edge.
+    void ring(int inset, const QColor& colour)
+    {
+        const QRect r =
+            area_.adjusted(inset * line_, inset * line_, -inset * line_, -inset * line_);
+        painter_.fillRect(QRect(r.left(), r.top(), r.width(), line_), colour);
+        painter_.fillRect(QRect(r.left(), r.bottom() - line_ + 1, r.width(), line_), colour);
+        painter_.fillRect(QRect(r.left(), r.top(), line_, r.height()), colour);
+        painter_.fillRect(QRect(r.right() - line_ + 1, r.top(), line_, r.height()), colour);
+    }
+
+private:
+    QPainter painter_;
+    int line_;
+    QRect area_;
+};
+
+}  // namespace
+
 void drawBorder(QWidget* widget)
 {
-    QPainter painter(widget);
-    const QTransform toDevice = painter.deviceTransform();
-    const QPointF topLeft = toDevice.map(QPointF(0, 0));
-    const QPointF bottomRight = toDevice.map(QPointF(widget->width(), widget->height()));
-    const QRect area(QPoint(qRound(topLeft.x()), qRound(topLeft.y())),
-                     QPoint(qRound(bottomRight.x()) - 1, qRound(bottomRight.y()) - 1));
-    const int line = std::max(1, qRound(widget->devicePixelRatioF()));
-    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
-    const QColor colour = widget->palette().color(QPalette::WindowText);
-    painter.fillRect(QRect(area.left(), area.top(), area.width(), line), colour);
-    painter.fillRect(QRect(area.left(), area.bottom() - line + 1, area.width(), line), colour);
-    painter.fillRect(QRect(area.left(), area.top(), line, area.height()), colour);
-    painter.fillRect(QRect(area.right() - line + 1, area.top(), line, area.height()), colour);
+    DevicePainter(widget).ring(0, widget->palette().color(QPalette::WindowText));
 }
 
-void markFocusOnOrange(QWidget* button)
+void drawFocusMark(QWidget* button)
 {
-    QPalette palette = button->palette();
-    for (QPalette::ColorGroup group : colourGroups)
-        palette.setColor(group, QPalette::Highlight, toColor(focusHighlight));
-    button->setPalette(palette);
+    const QColor face = button->palette().color(QPalette::Button);
+    DevicePainter painter(button);
+    painter.ring(0, toColor(ink));
+    painter.ring(1, face.lightnessF() < 0.5 ? QColor(Qt::white) : toColor(ink));
 }
 
 }  // namespace tonvella

@@ -1,6 +1,5 @@
 #pragma once
 
-class QPaintEvent;
 class QWidget;
 
 namespace tonvella {
@@ -19,8 +18,10 @@ void paintInkOn(QWidget* widget, Rgb background);
 // one logical pixel wide, rounded to whole device pixels. Call at the end of the paint event.
 void drawBorder(QWidget* widget);
 
-// Gives a button on the orange a focus mark dark enough to stand out from it; the button's face
-// and text keep the theme's colours.
-void markFocusOnOrange(QWidget* button);
+// Draws the keyboard's focus mark round a button on the orange, on its outermost device pixels:
+// two rings of one logical pixel each, the outer black, which stands out from the orange at 8:1,
+// the inner black on a light face and white on a dark one, so that it stands out from the face
+// at 3:1 or more. No one colour does both: black fades into a dark face, white into the orange.
+void drawFocusMark(QWidget* button);
 
 }  // namespace tonvella

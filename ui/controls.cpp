@@ -40,9 +40,7 @@ QWidget* makeWidget(const Control& c, QWidget* form)
             return entry;
         }
         case ControlKind::Button: {
-            auto* button = new FormButton(caption, form);
-            markFocusOnOrange(button);
-            return button;
+            return new FormButton(caption, form);
         }
         case ControlKind::Picture: {
             auto* view = new PictureView(caption, form);

@@ -1,6 +1,10 @@
 #include "ui/form_button.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "ui/colours.h"
 
 namespace tonvella {
 
@@ -20,6 +24,21 @@ void FormButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void FormButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool marked = option.state.testFlag(QStyle::State_HasFocus) &&
+                        option.state.testFlag(QStyle::State_KeyboardFocusChange);
+    option.state.setFlag(QStyle::State_HasFocus, false);
+    {
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+    if (marked)
+        drawFocusMark(this);
 }
 
 }  // namespace tonvella

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -258,6 +259,61 @@ TEST_P(DesktopTest, FocusMarkStandsOutFromTheOrange)
         const int halfWayRound = button->width() + button->height();
         EXPECT_GE(marked, halfWayRound)
             << name << ": the mark reaches only " << strongest << ":1 against the orange";
+    }
+}
+
+// The focus mark is at least two pixels wide all the way round: its outer pixel stands out from
+// the orange at 3:1 or more and its inner pixel from the button's face, whether the desktop's face
+// is light or dark.
+TEST_P(DesktopTest, FocusMarkIsTwoTonesWideAgainstOrangeAndFace)
+{
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        QWidget* button = control(name);
+        // A focus that came from the keyboard, as the mark shows only that.
+        for (int tabs = 0; tabs <= 6; ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == button)
+                break;
+        }
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        const QRect r = button->geometry();
+        const QImage focused = picture();
+        QTest::keyClick(button, Qt::Key_Tab);
+        const QImage unfocused = picture();
+        const QRgb face = measure(unfocused, QRegion(r.adjusted(3, 3, -3, -3))).background;
+
+        // Each side, from its edge inward: depth 0 is the button's outermost pixel.
+        struct Side {
+            const char* name = nullptr;
+            QPoint edge;  // the side's first pixel, corners left out
+            QPoint along, inward;
+            int length = 0;
+        };
+        constexpr int corner = 3;
+        const std::array<Side, 4> sides{{
+            {"top", r.topLeft() + QPoint(corner, 0), {1, 0}, {0, 1}, r.width() - 2 * corner},
+            {"bottom", r.bottomLeft() + QPoint(corner, 0), {1, 0}, {0, -1}, r.width() - 2 * corner},
+            {"left", r.topLeft() + QPoint(0, corner), {0, 1}, {1, 0}, r.height() - 2 * corner},
+            {"right", r.topRight() + QPoint(0, corner), {0, 1}, {-1, 0}, r.height() - 2 * corner},
+        }};
+        for (const Side& side : sides) {
+            double outer = 21;
+            double inner = 21;
+            int changed = 0;
+            for (int i = 0; i < side.length; ++i) {
+                const QPoint edge = side.edge + side.along * i;
+                const QPoint in = edge + side.inward;
+                outer = std::min(outer, contrast(focused.pixel(edge), orange));
+                inner = std::min(inner, contrast(focused.pixel(in), face));
+                if (focused.pixel(edge) != unfocused.pixel(edge))
+                    ++changed;
+            }
+            EXPECT_GE(outer, markContrast)
+                << name << " " << side.name << ": outer edge against the orange";
+            EXPECT_GE(inner, markContrast)
+                << name << " " << side.name << ": inner edge against the face " << hex(face);
+            EXPECT_GE(2 * changed, side.length) << name << " " << side.name << ": no mark";
+        }
     }
 }
 

@@ -15,8 +15,9 @@ package_packages=(dpkg-dev file)
 # (xclip), reads its window with xprop and ImageMagick and what a screen reader finds with AT-SPI;
 # the install test validates the desktop entry and the AppStream file; the package check builds
 # the package and runs lintian on it; the window tests try the form with Nimbus Sans and DejaVu
-# Sans standing in where Liberation is hidden.
-test_packages=(clang libclang-rt-14-dev clang-format-14 clang-tidy-14 locales
+# Sans standing in where Liberation is hidden; the popups are checked in a GTK desktop's font
+# through Qt's gtk3 platform theme.
+test_packages=(clang libclang-rt-14-dev clang-format-14 clang-tidy-14 locales qt6-gtk-platformtheme
                xvfb xauth openbox xdotool wmctrl x11-utils imagemagick xclip
                dbus at-spi2-core python3-pyatspi desktop-file-utils
                appstream lintian fonts-urw-base35 fonts-dejavu-core "${package_packages[@]}")

@@ -19,8 +19,10 @@ package_packages=(dpkg-dev file)
 # reader finds with AT-SPI; the Wayland test opens the window on weston's headless backend through
 # Qt's Wayland plugin; the install test validates the desktop entry, the AppStream file and the
 # manual page; the package check builds the package and runs lintian on it; the window tests try
-# the form with Nimbus Sans and DejaVu Sans standing in where Liberation is hidden.
+# the form with Nimbus Sans and DejaVu Sans standing in where Liberation is hidden; the popups are
+# checked in a GTK desktop's font through Qt's gtk3 platform theme.
 test_packages=(clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19 git locales
+               qt6-gtk-platformtheme
                xvfb xauth openbox xdotool wmctrl x11-utils imagemagick xclip
                dbus at-spi2-core python3-pyatspi desktop-file-utils
                weston qt6-wayland appstream mandoc lintian fonts-urw-base35 fonts-dejavu-core

@@ -21,7 +21,7 @@
 #include "ui/response_plot.h"
 #include "ui/result_box.h"
 #include "ui/result_details.h"
-#include "ui/swr_plot_texts.h"
+#include "ui/texts.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -40,7 +40,7 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       showMessage_(std::move(showMessage)),
-      showResponse_(new QAction(QString::fromUtf8(plotTexts::menuItem), this))
+      showResponse_(new QAction(QString::fromUtf8(texts::showResponseItem), this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(formWindow.caption));
@@ -86,12 +86,12 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     addAction(copyAll_);
 
     // From anywhere in the window, and from each result box's menu.
-    showResponse_->setShortcut(QKeySequence(QString::fromLatin1(plotTexts::shortcut)));
+    showResponse_->setShortcut(QKeySequence(QString::fromLatin1(texts::showResponseShortcut)));
     showResponse_->setShortcutContext(Qt::WindowShortcut);
     addAction(showResponse_);
     connect(showResponse_, &QAction::triggered, this, &Form1::showResponse);
     setAccessibleDescription(
-        QString::fromUtf8(plotTexts::shortcutDescription)
+        QString::fromUtf8(texts::showResponseDescription)
             .arg(showResponse_->shortcut().toString(QKeySequence::NativeText)));
 
     showDetails();
@@ -212,7 +212,7 @@ void Form1::showResponse()
         QString error;
         plot_ = openResponsePlot(this, &error);
         if (plot_ == nullptr) {
-            showMessage_(this, QString::fromUtf8(plotTexts::cannotOpen).arg(error));
+            showMessage_(this, QString::fromUtf8(texts::cannotOpenResponse).arg(error));
             return;
         }
         plot_->showDesign(*details_);

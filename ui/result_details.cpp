@@ -10,46 +10,13 @@
 #include "core/swr_band.h"
 
 #include "ui/form_table.h"
+#include "ui/texts.h"
 
 namespace tonvella {
 
 namespace {
 
-// The texts of the tooltips and of the copied report, in UTF-8; %n are filled in order.
-namespace text {
-constexpr const char* minus = "\u2212";
-constexpr const char* partLine = "%1: %2 = %3";
-constexpr const char* computedFor = "Calcolato per f = %1 MHz, RL = %2 Ω, Rs = %3 Ω";
-constexpr const char* reactance = "Reattanza a %1 MHz: X = %2";
-constexpr const char* quality = "Q della rete: %1";
-constexpr const char* pair = "Coppia %1 migliore: %2 = %3, %4 = %5; ROS %6";
-constexpr const char* pairReturnLoss = ", perdita di ritorno %1 dB";
-constexpr const char* pairTolerance = "; con parti al ±%1 %: ROS fino a %2";
-constexpr const char* stress = "%1 con %2 al carico: %3 V di picco, %4 A efficaci";
-constexpr const char* stressWithoutVoltage = "%1 con %2 al carico: %3 A efficaci";
-constexpr const char* stressWithoutCurrent = "%1 con %2 al carico: %3 V di picco";
-constexpr const char* losses =
-    "Perdite con %1 di Q %2 e %3 di Q %4: %5 % della potenza entrante (%6 dB)";
-constexpr const char* heat = "Calore con 1 kW entrante nella rete: %1 %2 W, %3 %4 W";
-constexpr const char* bandHeading = "Banda con ROS ≤ 2: ";
-constexpr const char* bandBetween = "da %1 a %2 MHz";
-constexpr const char* bandToDc = "dalla corrente continua fino a %1 MHz";
-constexpr const char* bandUpwards = "da %1 MHz in su, senza limite superiore";
-constexpr const char* bandLowerUnplaced =
-    "fino a %1 MHz; un eventuale limite inferiore, sotto %2 MHz, non si può calcolare con "
-    "precisione";
-constexpr const char* bandUpperUnplaced =
-    "da %1 MHz in su; un eventuale limite superiore, oltre %2 MHz, non si può calcolare con "
-    "precisione";
-constexpr const char* amateurBands = "Bande radioamatoriali coperte: %1";
-constexpr const char* noAmateurBand = "nessuna";
-constexpr const char* shuntAtGenerator = "Elemento in parallelo dal lato del generatore (Rs > RL)";
-constexpr const char* shuntAtLoad = "Elemento in parallelo dal lato del carico (RL > Rs)";
-constexpr const char* lowPassHeading = "Passa-basso: L in serie, C in parallelo";
-constexpr const char* highPassHeading = "Passa-alto: C1 in serie, L1 in parallelo";
-constexpr const char* reportPart = "%1 = %2, X = %3";
-constexpr const char* reportPartWithoutReactance = "%1 = %2";
-}  // namespace text
+namespace text = texts::details;
 
 QString utf8(const char* s)
 {
@@ -65,8 +32,10 @@ struct FormNames {
     bool seriesInductor;
 };
 
-constexpr FormNames lowPassNames{true, text::lowPassHeading, "L", "C", true};
-constexpr FormNames highPassNames{false, text::highPassHeading, "C1", "L1", false};
+constexpr FormNames lowPassNames{true, text::lowPassHeading, texts::lowPassSeriesName,
+                                 texts::lowPassShuntName, true};
+constexpr FormNames highPassNames{false, text::highPassHeading, texts::highPassSeriesName,
+                                  texts::highPassShuntName, false};
 
 // A magnitude's significant digits and the power of ten of the first, as rounded to `digits`.
 struct Digits {
@@ -200,8 +169,8 @@ QString pairLine(const char* standardName, StandardSeries standard,
 
 QStringList pairLines(const FormDetails& details, const FormNames& form, const QLocale& locale)
 {
-    return {pairLine("E12", StandardSeries::E12, details.e12, form, locale),
-            pairLine("E24", StandardSeries::E24, details.e24, form, locale)};
+    return {pairLine(texts::e12, StandardSeries::E12, details.e12, form, locale),
+            pairLine(texts::e24, StandardSeries::E24, details.e24, form, locale)};
 }
 
 // 100 W, 1 kW.

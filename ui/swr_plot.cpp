@@ -26,7 +26,7 @@
 #include "core/swr_band.h"
 #include "core/swr_curve.h"
 #include "ui/response_plot.h"
-#include "ui/swr_plot_texts.h"
+#include "ui/texts.h"
 
 namespace tonvella {
 
@@ -156,20 +156,20 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
       design_(new QLineSeries)
 {
     setObjectName(QStringLiteral("ResponsePlot"));
-    setWindowTitle(text(plotTexts::title));
-    setAccessibleName(text(plotTexts::name));
+    setWindowTitle(text(texts::plot::title));
+    setAccessibleName(text(texts::plot::name));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(920, 540);
     mainWindow->installEventFilter(this);
 
     view_->setObjectName(QStringLiteral("ResponseChart"));
-    view_->setAccessibleName(text(plotTexts::name));
+    view_->setAccessibleName(text(texts::plot::name));
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         auto* menu = new QMenu(view_);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(text(plotTexts::copyImage), this, &SwrPlot::copyImage);
+        menu->addAction(text(texts::plot::copyImage), this, &SwrPlot::copyImage);
         menu->popup(view_->mapToGlobal(position));
     });
     message_->setObjectName(QStringLiteral("ResponseMessage"));
@@ -185,10 +185,10 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
-    frequencyAxis_->setTitleText(text(plotTexts::frequencyAxis));
+    frequencyAxis_->setTitleText(text(texts::plot::frequencyAxis));
     frequencyAxis_->setLabelFormat(QStringLiteral("%.4g"));
     frequencyAxis_->setMinorTickCount(-1);
-    swrAxis_->setTitleText(text(plotTexts::swrAxis));
+    swrAxis_->setTitleText(text(texts::plot::swrAxis));
     swrAxis_->setRange(1, plotSwrTop);
     swrAxis_->setTickCount(static_cast<int>(plotSwrTop));
     swrAxis_->setMinorTickCount(1);
@@ -201,7 +201,7 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
         curves_[i]->setObjectName(QString::fromLatin1(curveRows[i].objectName));
     }
     limit_->setObjectName(QStringLiteral("swrLimit"));
-    limit_->setName(text(plotTexts::swrLimitLine));
+    limit_->setName(text(texts::plot::swrLimitLine));
     design_->setObjectName(QStringLiteral("designFrequency"));
     // The strips first, so that the curves are drawn over them.
     for (std::size_t i = 0; i < amateurBands.size(); ++i) {
@@ -310,7 +310,7 @@ void SwrPlot::applyColours()
 QString SwrPlot::curveName(const NetworkDetails& details, const CurveRow& row) const
 {
     const bool lowPass = row.form == Form::LowPass;
-    QString form = text(lowPass ? plotTexts::lowPass : plotTexts::highPass);
+    QString form = text(lowPass ? texts::plot::lowPass : texts::plot::highPass);
     if (row.parts == CurveParts::Exact)
         return form;
     const FormDetails& f = lowPass ? details.lowPass : details.highPass;
@@ -318,16 +318,17 @@ QString SwrPlot::curveName(const NetworkDetails& details, const CurveRow& row) c
     const auto value = [this](double v, const char* unit) {
         return locale_.toString(v, 'g', 3) + QChar(' ') + text(unit);
     };
-    return text(plotTexts::standardPair)
-        .arg(form, QString::fromLatin1(row.parts == CurveParts::E12 ? "E12" : "E24"),
-             value(pair.series, lowPass ? "µH" : "pF"), value(pair.shunt, lowPass ? "pF" : "µH"));
+    return text(texts::plot::standardPair)
+        .arg(form, text(row.parts == CurveParts::E12 ? texts::e12 : texts::e24),
+             value(pair.series, lowPass ? texts::microhenrySymbol : texts::picofaradSymbol),
+             value(pair.shunt, lowPass ? texts::picofaradSymbol : texts::microhenrySymbol));
 }
 
 void SwrPlot::showDesign(const NetworkDetails& details)
 {
     const std::optional<FrequencySpan> span = plotSpan(details);
     if (!span) {
-        showText(text(plotTexts::noSpan));
+        showText(text(texts::plot::noSpan));
         return;
     }
     span_ = *span;
@@ -344,7 +345,7 @@ void SwrPlot::showDesign(const NetworkDetails& details)
     }
     limit_->replace({QPointF(span_.lower, bandSwrLimit), QPointF(span_.upper, bandSwrLimit)});
     design_->replace({QPointF(details.f, 1), QPointF(details.f, plotSwrTop)});
-    design_->setName(text(plotTexts::designFrequency).arg(locale_.toString(details.f, 'g', 6)));
+    design_->setName(text(texts::plot::designFrequency).arg(locale_.toString(details.f, 'g', 6)));
 
     shownBands_ = bandsWithin(span_);
     const auto first = static_cast<std::size_t>(shownBands_.data() - amateurBands.data());
@@ -378,7 +379,7 @@ QString SwrPlot::description(const NetworkDetails& details, const Curves& curves
 {
     const auto mhz = [this](double v) { return locale_.toString(v, 'g', 4); };
     QStringList sentences{
-        text(plotTexts::description).arg(mhz(span_.lower), mhz(span_.upper), mhz(details.f))};
+        text(texts::plot::description).arg(mhz(span_.lower), mhz(span_.upper), mhz(details.f))};
     for (std::size_t i = 0; i < curveRows.size(); ++i) {
         const std::optional<CurveSummary> s =
             summarizeCurve(details, curveRows[i].form, curveRows[i].parts, curves[i]);
@@ -386,39 +387,39 @@ QString SwrPlot::description(const NetworkDetails& details, const Curves& curves
             continue;
         const QString name = curveName(details, curveRows[i]);
         if (s->lowest.swr > plotSwrTop) {
-            sentences << text(plotTexts::curveAboveTop).arg(name, locale_.toString(plotSwrTop));
+            sentences << text(texts::plot::curveAboveTop).arg(name, locale_.toString(plotSwrTop));
             continue;
         }
         const QString swr = locale_.toString(s->lowest.swr, 'f', 2);
         const QString at = mhz(s->lowest.megahertz);
         if (!s->band) {
-            sentences << text(plotTexts::curveOutOfBand).arg(name, swr, at);
+            sentences << text(texts::plot::curveOutOfBand).arg(name, swr, at);
             continue;
         }
         const FrequencyBand& band = *s->band;
         QString where;
         if (band.lower && band.upper)
-            where = text(plotTexts::bandBoth).arg(mhz(*band.lower), mhz(*band.upper));
+            where = text(texts::plot::bandBoth).arg(mhz(*band.lower), mhz(*band.upper));
         else if (band.upper)
-            where = text(plotTexts::bandFromStart).arg(mhz(*band.upper));
+            where = text(texts::plot::bandFromStart).arg(mhz(*band.upper));
         else if (band.lower)
-            where = text(plotTexts::bandToEnd).arg(mhz(*band.lower));
+            where = text(texts::plot::bandToEnd).arg(mhz(*band.lower));
         else
-            where = text(plotTexts::bandWhole);
-        sentences << text(plotTexts::curveInBand).arg(name, swr, at, where);
+            where = text(texts::plot::bandWhole);
+        sentences << text(texts::plot::curveInBand).arg(name, swr, at, where);
     }
     if (!shownBands_.empty()) {
         QStringList names;
         for (const AmateurBand& b : shownBands_)
             names << QString::fromUtf8(b.name.data(), static_cast<qsizetype>(b.name.size()));
-        sentences << text(plotTexts::amateurBandsLine).arg(names.join(QStringLiteral(", ")));
+        sentences << text(texts::plot::amateurBandsLine).arg(names.join(QStringLiteral(", ")));
     }
     return sentences.join(QChar(' '));
 }
 
 void SwrPlot::showEmpty(EmptyPlot reason)
 {
-    showText(text(reason == EmptyPlot::NoNetwork ? plotTexts::noNetwork : plotTexts::cleared));
+    showText(text(reason == EmptyPlot::NoNetwork ? texts::plot::noNetwork : texts::plot::cleared));
 }
 
 void SwrPlot::showText(const QString& line)

@@ -1,8 +1,9 @@
 #pragma once
 
-// Every text the window shows or hands to a screen reader, in UTF-8, each written once: the
-// captions, the entries' hints, the result boxes' descriptions, the copy menu and the titles. The
-// messages of the calculation are in core/messages.h.
+// Every text the program's windows show or hand to a screen reader, in UTF-8, each written once:
+// the main window's captions, entries' hints, result boxes' descriptions, menus and titles; the
+// result boxes' tooltips and the copied report (texts::details); the frequency-response window
+// (texts::plot). The messages of the calculation are in core/messages.h. %n are filled in order.
 namespace tonvella::texts {
 
 // Titles: the window's, and the message box's, which is the application's name.
@@ -82,6 +83,18 @@ inline constexpr const char* highPassSeriesEmpty = "Capacità in serie del passa
 inline constexpr const char* copyValueItem = "Copia il valore";
 inline constexpr const char* copyAllItem = "Copia tutti i risultati";
 
+// The way to the frequency-response window: the menu item, the window's keyboard shortcut for it
+// (in Qt's portable key notation), the window's accessible description, which names the shortcut,
+// and the message when the plot's module cannot be loaded, followed by what went wrong.
+inline constexpr const char* showResponseItem = "Mostra la risposta in frequenza";
+inline constexpr const char* showResponseShortcut = "Ctrl+R";
+inline constexpr const char* showResponseDescription = "%1: mostra la risposta in frequenza";
+inline constexpr const char* cannotOpenResponse = "Impossibile aprire la risposta in frequenza: %1";
+
+// The two series of standard values (IEC 60063), as the tooltips and the plot name them.
+inline constexpr const char* e12 = "E12";
+inline constexpr const char* e24 = "E24";
+
 // The schematics, as a screen reader describes them.
 inline constexpr const char* generatorSideLowPass =
     "Schema passa-basso: C in parallelo al generatore, L in serie verso il carico";
@@ -93,3 +106,80 @@ inline constexpr const char* loadSideHighPass =
     "Schema passa-alto: C1 in serie dal generatore, L1 in parallelo al carico";
 
 }  // namespace tonvella::texts
+
+// The result boxes' tooltips and the copied report.
+namespace tonvella::texts::details {
+
+inline constexpr const char* minus = "\u2212";
+inline constexpr const char* partLine = "%1: %2 = %3";
+inline constexpr const char* computedFor = "Calcolato per f = %1 MHz, RL = %2 Ω, Rs = %3 Ω";
+inline constexpr const char* reactance = "Reattanza a %1 MHz: X = %2";
+inline constexpr const char* quality = "Q della rete: %1";
+inline constexpr const char* pair = "Coppia %1 migliore: %2 = %3, %4 = %5; ROS %6";
+inline constexpr const char* pairReturnLoss = ", perdita di ritorno %1 dB";
+inline constexpr const char* pairTolerance = "; con parti al ±%1 %: ROS fino a %2";
+inline constexpr const char* stress = "%1 con %2 al carico: %3 V di picco, %4 A efficaci";
+inline constexpr const char* stressWithoutVoltage = "%1 con %2 al carico: %3 A efficaci";
+inline constexpr const char* stressWithoutCurrent = "%1 con %2 al carico: %3 V di picco";
+inline constexpr const char* losses =
+    "Perdite con %1 di Q %2 e %3 di Q %4: %5 % della potenza entrante (%6 dB)";
+inline constexpr const char* heat = "Calore con 1 kW entrante nella rete: %1 %2 W, %3 %4 W";
+inline constexpr const char* bandHeading = "Banda con ROS ≤ 2: ";
+inline constexpr const char* bandBetween = "da %1 a %2 MHz";
+inline constexpr const char* bandToDc = "dalla corrente continua fino a %1 MHz";
+inline constexpr const char* bandUpwards = "da %1 MHz in su, senza limite superiore";
+inline constexpr const char* bandLowerUnplaced =
+    "fino a %1 MHz; un eventuale limite inferiore, sotto %2 MHz, non si può calcolare con "
+    "precisione";
+inline constexpr const char* bandUpperUnplaced =
+    "da %1 MHz in su; un eventuale limite superiore, oltre %2 MHz, non si può calcolare con "
+    "precisione";
+inline constexpr const char* amateurBands = "Bande radioamatoriali coperte: %1";
+inline constexpr const char* noAmateurBand = "nessuna";
+inline constexpr const char* shuntAtGenerator =
+    "Elemento in parallelo dal lato del generatore (Rs > RL)";
+inline constexpr const char* shuntAtLoad = "Elemento in parallelo dal lato del carico (RL > Rs)";
+inline constexpr const char* lowPassHeading = "Passa-basso: L in serie, C in parallelo";
+inline constexpr const char* highPassHeading = "Passa-alto: C1 in serie, L1 in parallelo";
+inline constexpr const char* reportPart = "%1 = %2, X = %3";
+inline constexpr const char* reportPartWithoutReactance = "%1 = %2";
+
+}  // namespace tonvella::texts::details
+
+// The frequency-response window.
+namespace tonvella::texts::plot {
+
+inline constexpr const char* title = "Risposta in frequenza — Tonvella";
+inline constexpr const char* name = "Risposta in frequenza";
+inline constexpr const char* frequencyAxis = "Frequenza [MHz]";
+inline constexpr const char* swrAxis = "ROS";
+inline constexpr const char* copyImage = "Copia l'immagine";
+
+inline constexpr const char* lowPass = "Passa-basso";
+inline constexpr const char* highPass = "Passa-alto";
+// A form's pair of standard values: the form, the series (E12 or E24), then the two parts' values.
+inline constexpr const char* standardPair = "%1 %2 (%3, %4)";
+inline constexpr const char* swrLimitLine = "ROS 2";
+inline constexpr const char* designFrequency = "f = %1 MHz";
+
+// What the window says when it has no curve to show.
+inline constexpr const char* noNetwork =
+    "Nessuna curva: con Rs uguale a RL non occorre rete adattatrice.";
+inline constexpr const char* cleared = "Nessuna curva: i risultati sono stati azzerati.";
+inline constexpr const char* noSpan =
+    "Nessuna curva: questa frequenza non si può tracciare su scala logaritmica.";
+
+// The accessible description: an opening line, then one sentence a curve.
+inline constexpr const char* description =
+    "ROS visto dal generatore da %1 a %2 MHz, su scala logaritmica, con il ROS 2 e la "
+    "frequenza di progetto %3 MHz.";
+inline constexpr const char* curveInBand = "%1: ROS minimo %2 a %3 MHz; ROS ≤ 2 %4.";
+inline constexpr const char* curveOutOfBand = "%1: ROS minimo %2 a %3 MHz; mai ≤ 2.";
+inline constexpr const char* curveAboveTop = "%1: ROS sempre sopra %2, fuori dal grafico.";
+inline constexpr const char* bandBoth = "da %1 a %2 MHz";
+inline constexpr const char* bandFromStart = "dall'inizio del grafico fino a %1 MHz";
+inline constexpr const char* bandToEnd = "da %1 MHz fino alla fine del grafico";
+inline constexpr const char* bandWhole = "su tutto il grafico";
+inline constexpr const char* amateurBandsLine = "Bande radioamatoriali nell'intervallo: %1.";
+
+}  // namespace tonvella::texts::plot

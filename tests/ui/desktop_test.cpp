@@ -8,10 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegion>
-#include <QStyle>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,28 +17,10 @@
 #include "tests/case_name.h"
 #include "tests/ui/designed_form.h"
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/themes.h"
 
 namespace tonvella {
 namespace {
-
-// Relative luminance and contrast ratio as the accessibility guidelines (WCAG 2) define them.
-double linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(QRgb c)
-{
-    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A pixel that differs from the background by this much is taken for part of the text.
 constexpr double visiblyDifferent = 1.5;
@@ -89,64 +69,13 @@ Patch measure(const QImage& image, const QRegion& region)
     return patch;
 }
 
-// The dark palette many desktops use with Qt's Fusion style.
-QPalette darkPalette()
-{
-    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), light(Qt::white);
-    QPalette p;
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, light);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, light);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, light);
-    p.setColor(QPalette::ToolTipBase, base);
-    p.setColor(QPalette::ToolTipText, light);
-    p.setColor(QPalette::BrightText, Qt::red);
-    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    p.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
-    return p;
-}
-
-QPalette desktopPalette()
-{
-    return QApplication::style()->standardPalette();
-}
-
-struct DesktopCase {
-    const char* name;
-    QPalette (*palette)();
-};
-
-void PrintTo(const DesktopCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-// The desktop's palette is in place before the window is built, as a theme is, and is given back
-// afterwards.
-class DesktopPalette {
-public:
-    DesktopPalette() : saved_(QApplication::palette())
-    {
-        QApplication::setPalette(testing::WithParamInterface<DesktopCase>::GetParam().palette());
-    }
-    ~DesktopPalette() { QApplication::setPalette(saved_); }
-    DesktopPalette(const DesktopPalette&) = delete;
-    DesktopPalette& operator=(const DesktopPalette&) = delete;
-    DesktopPalette(DesktopPalette&&) = delete;
-    DesktopPalette& operator=(DesktopPalette&&) = delete;
-
-private:
-    QPalette saved_;
-};
-
-class DesktopTest : protected DesktopPalette,
+// The theme is in place before FormFixture builds the window.
+class DesktopTest : protected ThemedPalette,
                     public FormFixture,
-                    public testing::WithParamInterface<DesktopCase> {
+                    public testing::WithParamInterface<Theme> {
 protected:
+    DesktopTest() : ThemedPalette(GetParam().palette()) {}
+
     QWidget* widget(const designed::Control& c) const { return control(c.name); }
 
     // The part of a control that is really seen: inside the window and not under a control built
@@ -318,8 +247,7 @@ TEST_P(DesktopTest, FocusMarkIsTwoTonesWideAgainstOrangeAndFace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, DesktopTest,
-                         testing::Values(DesktopCase{"Light", desktopPalette},
-                                         DesktopCase{"Dark", darkPalette}),
+                         testing::Values(Theme{"Light", lightPalette}, Theme{"Dark", darkPalette}),
                          caseName);
 
 }  // namespace

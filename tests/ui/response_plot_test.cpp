@@ -10,17 +10,16 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
-#include <QPalette>
 #include <QRegularExpression>
 #include <QStackedLayout>
-#include <QStyle>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 
+#include "tests/case_name.h"
 #include "tests/circuit.h"
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/themes.h"
 
 namespace tonvella {
 namespace {
@@ -207,70 +206,11 @@ TEST_F(ResponsePlotTest, CurvesAreTheCircuitsResponse)
     }
 }
 
-// Relative luminance and contrast ratio as the accessibility guidelines (WCAG 2) define them.
-double linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(QRgb c)
-{
-    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 int distance(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
            std::abs(qBlue(a) - qBlue(b));
 }
-
-QPalette darkPalette()
-{
-    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), light(Qt::white);
-    QPalette p;
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, light);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::Text, light);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, light);
-    return p;
-}
-
-QPalette lightPalette()
-{
-    return QApplication::style()->standardPalette();
-}
-
-struct Theme {
-    const char* name;
-    QPalette (*palette)();
-    friend void PrintTo(const Theme& t, std::ostream* os) { *os << t.name; }
-};
-
-class ThemedPalette {
-public:
-    explicit ThemedPalette(const QPalette& palette) : saved_(QApplication::palette())
-    {
-        QApplication::setPalette(palette);
-    }
-    ~ThemedPalette() { QApplication::setPalette(saved_); }
-    ThemedPalette(const ThemedPalette&) = delete;
-    ThemedPalette& operator=(const ThemedPalette&) = delete;
-    ThemedPalette(ThemedPalette&&) = delete;
-    ThemedPalette& operator=(ThemedPalette&&) = delete;
-
-private:
-    QPalette saved_;
-};
 
 class PlotPixelsTest : public ResponsePlotTest, public testing::WithParamInterface<Theme> {
 protected:
@@ -341,9 +281,7 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
 
 INSTANTIATE_TEST_SUITE_P(Themes, PlotPixelsTest,
                          testing::Values(Theme{"Light", lightPalette}, Theme{"Dark", darkPalette}),
-                         [](const testing::TestParamInfo<Theme>& theme) {
-                             return std::string(theme.param.name);
-                         });
+                         caseName);
 
 // The words for a screen reader: each curve's lowest SWR and its band with SWR <= 2, the band's
 // edges where the test's own circuit crosses 2.

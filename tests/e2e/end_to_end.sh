@@ -47,9 +47,9 @@ fi
 convert=$(dirname "$(command -v import)")/convert
 [ -x "$convert" ] || { echo "SKIP: ImageMagick's convert is not installed"; exit 77; }
 
-# After a 10 MB paste: the most CPU the idle program may use over a second (a whole core, for
-# minutes, before the entries had a length limit), and the most memory it may keep after "Azzera"
-# (hundreds of MB while the entries' undo history kept each paste).
+# After a 10 MB paste: the most CPU the idle program may use over a second (an entry that holds
+# all of it keeps a whole core busy for minutes, laying the text out again at every blink), and
+# the most memory it may keep after "Azzera" (an undo history of each paste keeps hundreds of MB).
 idle_percent_at_most=10
 memory_kept_mb_at_most=4
 # AddressSanitizer's allocator holds freed blocks back on purpose: under it the memory is shown,

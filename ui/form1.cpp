@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -23,6 +24,17 @@
 #include "ui/window_placement.h"
 
 namespace tonvella {
+
+namespace {
+
+// The shortcut that copies every result from anywhere in the window: none of the entries' own
+// keys.
+QKeySequence copyAllShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+
+}  // namespace
 
 void showMessage(QWidget* parent, const QString& text)
 {
@@ -178,11 +190,6 @@ void Form1::showDetails()
     for (std::size_t i = 0; i < results_.size(); ++i)
         results_[i]->setToolTip(resultToolTip(details_, static_cast<int>(i), QLocale()));
     copyAll_->setEnabled(!allResults().isEmpty());
-}
-
-QKeySequence Form1::copyAllShortcut()
-{
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 }
 
 // The result boxes take no focus, so Ctrl+C reaches the window instead: from a button it arrives

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -26,6 +27,17 @@
 #include "ui/window_placement.h"
 
 namespace tonvella {
+
+namespace {
+
+// The shortcut that copies every result from anywhere in the window: none of the entries' own
+// keys.
+QKeySequence copyAllShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+
+}  // namespace
 
 void showMessage(QWidget* parent, const QString& text)
 {
@@ -221,11 +233,6 @@ void Form1::showResponse()
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-QKeySequence Form1::copyAllShortcut()
-{
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 }
 
 // The result boxes take no focus, so Ctrl+C reaches the window instead: from a button it arrives

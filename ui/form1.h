@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -42,10 +41,6 @@ public:
 
     // What "Azzera" does: empties the entries and the results; the pictures stay as they are.
     void clearForm();
-
-    // Copies every result as plain text, as the result boxes' menu offers; its shortcut works
-    // from anywhere in the window.
-    static QKeySequence copyAllShortcut();
 
 protected:
     void moveEvent(QMoveEvent* event) override;

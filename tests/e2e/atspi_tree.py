@@ -12,21 +12,35 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi
 
 ENTRY_NAMES = ["f [MHz]", "RL [Ω]", "Rs [Ω]"]
 SHOWN_PICTURES = 2
 WAIT_SECONDS = 60
+# How long one call to the bus may take, in ms, and the first calls to a program that has just
+# joined it: far beyond an idle machine's few ms (libatspi allows 800 ms by default).
+CALL_MS = 10000
+STARTUP_MS = 30000
 
 
 def find_application(pid):
+    """The application with that process id and a window, and the (pid, name) of all found."""
+    Atspi.set_timeout(CALL_MS, STARTUP_MS)
     deadline = time.monotonic() + WAIT_SECONDS
+    found = []
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
+        # libatspi keeps the desktop's list of applications from its first reading; read it anew.
+        desktop.clear_cache()
+        found = []
         for app in desktop:
-            if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                return app
+            if app is None:
+                continue
+            found.append((app.get_process_id(), app.name))
+            if found[-1][0] == pid and app.childCount > 0:
+                return app, found
         time.sleep(0.2)
-    return None
+    return None, found
 
 
 def text_of(accessible):
@@ -82,9 +96,10 @@ def check(tree, expected_results):
 
 def main():
     pid = int(sys.argv[1])
-    app = find_application(pid)
+    app, found = find_application(pid)
     if app is None:
-        print(f"FAIL: no application with pid {pid} on the accessibility bus", file=sys.stderr)
+        print(f"FAIL: no application with pid {pid} and a window on the accessibility bus after "
+              f"{WAIT_SECONDS} s; found (pid, name): {found}", file=sys.stderr)
         return 2
     tree = list(walk(app))
     for depth, accessible in tree:

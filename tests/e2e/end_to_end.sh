@@ -5,7 +5,8 @@
 set -euo pipefail
 program=$1 desktop_entry=$2
 
-for tool in Xvfb xdpyinfo openbox xdotool wmctrl xprop import convert xclip dbus-run-session; do
+for tool in Xvfb xdpyinfo openbox xdotool wmctrl xprop import convert xclip dbus-run-session \
+    dbus-send dbus-update-activation-environment; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
 done
 # Debian's Python, the one with pyatspi, whatever else PATH offers by that name.
@@ -58,7 +59,7 @@ memory_judged=true
 nm -D "$program" 2>/dev/null | grep ' __asan_init' >/dev/null && memory_judged=false
 
 work=$(mktemp -d)
-# The accessibility bus puts its socket here rather than in the home folder.
+# The accessibility bus puts its socket here rather than in the home folder (see below).
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
@@ -71,6 +72,33 @@ trap cleanup EXIT
 
 # A display of our own, with a window manager.
 start_desktop 1024x768
+
+# The run's own accessibility bus and its registry, answering before the program starts. The
+# session bus starts the bus launcher with the bus's own environment, which lacks this run's
+# folder and display: the launcher would then listen at one fixed path in the home folder, which
+# any run started beside this one takes over, leaving this run's program and screen reader on two
+# different buses. And with the bus up first, Qt joins it as it starts, instead of when the
+# screen reader's first call has the bus and the registry started.
+dbus-update-activation-environment XDG_RUNTIME_DIR DISPLAY ||
+    fail "the session bus did not take the run's environment"
+accessibility_address() {
+    address=$(dbus-send --session --print-reply=literal --reply-timeout=5000 --dest=org.a11y.Bus \
+        /org/a11y/bus org.a11y.Bus.GetAddress 2>"$work/a11y.log") && address=${address//[[:space:]]/} &&
+        [ -n "$address" ]
+}
+wait_until accessibility_address ||
+    fail "no accessibility bus after $wait_seconds s: $(cat "$work/a11y.log")"
+case $address in
+    "unix:path=$XDG_RUNTIME_DIR/"*) ;;
+    *) fail "the accessibility bus listens outside the run's folder: $address" ;;
+esac
+registry_answers() {
+    dbus-send --bus="$address" --print-reply --reply-timeout=5000 --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren \
+        >/dev/null 2>"$work/a11y.log"
+}
+wait_until registry_answers ||
+    fail "the accessibility registry did not answer in $wait_seconds s: $(cat "$work/a11y.log")"
 
 # The visible window whose title is exactly $1 (xdotool's own match ignores case), if any.
 visible_window() {

@@ -16,7 +16,7 @@ runtime_packages=(fonts-liberation qt6-translations-l10n libqt6widgets6 libqt6ch
 recommended_packages=(qt6-wayland)
 unneeded_packages=(qt6-qpa-plugins)
 # The files only the package carries, under /usr.
-debian_files=(share/doc/tonvella/copyright share/doc/tonvella/changelog.gz share/lintian/overrides/tonvella)
+debian_files=(share/doc/tonvella/copyright share/doc/tonvella/changelog.gz)
 
 rm -rf "$work"
 mkdir -p "$work"

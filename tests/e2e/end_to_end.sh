@@ -88,8 +88,9 @@ accessibility_address() {
 }
 wait_until accessibility_address ||
     fail "no accessibility bus after $wait_seconds s: $(cat "$work/a11y.log")"
+# A socket in the run's folder, or an abstract one, which is unique: nothing another run can take.
 case $address in
-    "unix:path=$XDG_RUNTIME_DIR/"*) ;;
+    "unix:path=$XDG_RUNTIME_DIR/"* | unix:abstract=*) ;;
     *) fail "the accessibility bus listens outside the run's folder: $address" ;;
 esac
 registry_answers() {

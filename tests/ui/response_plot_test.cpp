@@ -1,5 +1,6 @@
 // The frequency-response window, opened from the main window as a user opens it and followed
 // through its commands; what it draws measured from its pixels, in a light and a dark theme.
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -118,6 +119,28 @@ TEST_F(ResponsePlotTest, OpensFromAResultBoxsMenu)
     ASSERT_NE(plot(), nullptr);
     EXPECT_TRUE(plot()->isVisible());
     EXPECT_GT(series("lowPass")->count(), 0);
+}
+
+// A screen reader meets the plot as it meets the main window: a frame of the application's own,
+// beside the main window rather than inside it, named and described.
+TEST_F(ResponsePlotTest, WindowIsAFrameOfTheApplication)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(plot());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Risposta in frequenza"));
+    EXPECT_TRUE(window->text(QAccessible::Description).startsWith(QStringLiteral("ROS visto")))
+        << window->text(QAccessible::Description).toStdString();
+    QAccessibleInterface* application = window->parent();
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->role(), QAccessible::Application);
+    EXPECT_GE(application->indexOfChild(window), 0);
+    QAccessibleInterface* main = QAccessible::queryAccessibleInterface(&form);
+    EXPECT_EQ(main->role(), QAccessible::Window);
+    EXPECT_EQ(main->indexOfChild(window), -1);
 }
 
 // Opened a second time it is the same window; each "Calcola" redraws it, a rejected one leaves it

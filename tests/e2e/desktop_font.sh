@@ -15,14 +15,7 @@ theme=$(find /usr/lib -path '*qt6/plugins/platformthemes/libqgtk3.so' -print -qu
 [ -n "$theme" ] || { echo "SKIP: Qt's gtk3 platform theme is not installed (scripts/test installs it)"; exit 77; }
 [ -n "${TONVELLA_PRIVATE_BUS:-}" ] || exec env TONVELLA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
 
-work=$(mktemp -d)
-pids=()
-stop_all() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    pids=()
-}
-trap 'stop_all; rm -rf "$work"' EXIT
+source "$(dirname "$0")/scratch.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

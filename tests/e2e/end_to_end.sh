@@ -58,17 +58,10 @@ memory_kept_mb_at_most=4
 memory_judged=true
 nm -D "$program" 2>/dev/null | grep ' __asan_init' >/dev/null && memory_judged=false
 
-work=$(mktemp -d)
+source "$(dirname "$0")/scratch.sh"
 # The accessibility bus puts its socket here rather than in the home folder (see below).
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # A display of our own, with a window manager.
 start_desktop 1024x768

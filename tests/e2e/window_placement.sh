@@ -11,14 +11,7 @@ done
 # A session bus of the run's own, ended with it, so that the program launches none that outlives it.
 [ -n "${TONVELLA_PRIVATE_BUS:-}" ] || exec env TONVELLA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
 
-work=$(mktemp -d)
-pids=()
-stop_all() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    pids=()
-}
-trap 'stop_all; rm -rf "$work"' EXIT
+source "$(dirname "$0")/scratch.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts: a private X display with a window manager on it, waits that
 # hold on a busy machine, and checks counted as they pass. Needs $work (a scratch folder), the
-# array pids (what the caller's cleanup stops) and fail().
+# array pids (what the caller's cleanup stops, as scratch.sh sets them up) and fail().
 
 # How long anything the run waits for may take: far beyond what an idle machine needs, so that a
 # machine with every core busy still gets there, while a run that never will still ends.

@@ -4,7 +4,6 @@
 // each of N clicks on "Calcola" to the plot's next painted frame, alternating two designs; prints
 // one time a line.
 #include <QAbstractScrollArea>
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -64,7 +63,7 @@ int main(int argc, char** argv)
     PaintWatch watch;
     QElapsedTimer timer;
     timer.start();
-    form.actions().constFirst()->trigger();
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
     auto* view = form.findChild<QAbstractScrollArea*>(QStringLiteral("ResponseChart"));
     if (view == nullptr)
         return 1;

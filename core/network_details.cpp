@@ -1,5 +1,6 @@
 #include "core/network_details.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,13 +23,20 @@ std::optional<double> normal(double value)
     return std::nullopt;
 }
 
+// A band's edges take at least three significant digits, and at most all a double has.
+constexpr int leastEdgeDigits = 3;
+constexpr int mostEdgeDigits = 17;
+
 // The band in MHz, absent when an edge leaves the normal doubles (the band then cannot be stated).
 std::optional<FrequencyBand> inMegahertz(const SwrBand& band, double f)
 {
     FrequencyBand result{.lower = std::nullopt,
                          .upper = std::nullopt,
                          .lowerUnplaced = band.lowerUnplaced,
-                         .upperUnplaced = band.upperUnplaced};
+                         .upperUnplaced = band.upperUnplaced,
+                         .unplacedLower = unplacedBound * f,
+                         .unplacedUpper = f / unplacedBound,
+                         .digits = leastEdgeDigits};
     for (auto [edge, out] : {std::pair{band.lower, &result.lower}, {band.upper, &result.upper}}) {
         if (!edge)
             continue;
@@ -37,16 +45,23 @@ std::optional<FrequencyBand> inMegahertz(const SwrBand& band, double f)
             return std::nullopt;
         *out = megahertz;
     }
+    if (result.lower && result.upper) {
+        // Enough digits that the width shows with one or two of its own.
+        const double width = *result.upper - *result.lower;
+        result.digits =
+            std::clamp(static_cast<int>(std::ceil(std::log10(*result.upper / width))) + 1,
+                       leastEdgeDigits, mostEdgeDigits);
+    }
     return result;
 }
 
 // The amateur bands that lie wholly within the band; an unplaced edge counts where it at most
 // lies.
-std::vector<std::string_view> coveredBands(const FrequencyBand& band, double f)
+std::vector<std::string_view> coveredBands(const FrequencyBand& band)
 {
-    const double lower = band.lower ? *band.lower : band.lowerUnplaced ? unplacedBound * f : 0;
+    const double lower = band.lower ? *band.lower : band.lowerUnplaced ? band.unplacedLower : 0;
     const double upper = band.upper           ? *band.upper
-                         : band.upperUnplaced ? f / unplacedBound
+                         : band.upperUnplaced ? band.unplacedUpper
                                               : std::numeric_limits<double>::infinity();
     std::vector<std::string_view> names;
     for (const AmateurBand& amateur : amateurBands)
@@ -81,7 +96,7 @@ FormDetails formDetails(Form form, double f, double q, double excess, ShuntSide 
     details.e24 = bestPair(form, q, series, shunt, StandardSeries::E24);
     details.band = inMegahertz(swrBand(form, q, excess), f);
     if (details.band)
-        details.amateurBands = coveredBands(*details.band, f);
+        details.amateurBands = coveredBands(*details.band);
     return details;
 }
 

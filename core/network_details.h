@@ -19,12 +19,17 @@ struct PartDetails {
 };
 
 // A band in MHz. An edge is absent where the form passes on to DC, or upwards, or where it is
-// unplaced: doubles cannot place it (it then lies below unplacedBound·f, or above f/unplacedBound).
+// unplaced: doubles cannot place it (it then lies below unplacedLower, or above unplacedUpper).
 struct FrequencyBand {
     std::optional<double> lower;
     std::optional<double> upper;
     bool lowerUnplaced = false;
     bool upperUnplaced = false;
+    double unplacedLower = 0;  // unplacedBound·f
+    double unplacedUpper = 0;  // f/unplacedBound
+    // The significant digits the edges are stated with: three, and more where the band is so
+    // narrow that they take more to tell apart.
+    int digits = 3;
 };
 
 struct FormDetails {

@@ -1,13 +1,10 @@
 #include "ui/result_details.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 #include <tuple>
-
-#include "core/swr_band.h"
 
 #include "ui/form_table.h"
 #include "ui/texts.h"
@@ -227,35 +224,26 @@ QStringList lossLines(const std::optional<Losses>& losses, const FormNames& form
                      QLatin1String(form.shuntName), significant(losses->shuntWatts, 3, locale))};
 }
 
-// Edges with three significant digits, and more where the band is so narrow that they take more
-// to tell apart.
-QString bandLine(const std::optional<FrequencyBand>& band, double f, const QLocale& locale)
+// The edges with the significant digits the core gives them.
+QString bandLine(const std::optional<FrequencyBand>& band, const QLocale& locale)
 {
     if (!band)
         return {};
-    constexpr int leastDigits = 3;
-    constexpr int mostDigits = 17;
-    int digits = leastDigits;
-    if (band->lower && band->upper) {
-        const double width = *band->upper - *band->lower;
-        // Enough digits that the width shows with one or two of its own.
-        digits = std::clamp(static_cast<int>(std::ceil(std::log10(*band->upper / width))) + 1,
-                            leastDigits, mostDigits);
-    }
+    const int digits = band->digits;
     const auto edge = [&](double megahertz) { return significant(megahertz, digits, locale); };
     const QString heading = utf8(text::bandHeading);
     if (band->lower && band->upper)
         return heading + utf8(text::bandBetween).arg(edge(*band->lower), edge(*band->upper));
     if (band->upper)
-        return heading +
-               (band->lowerUnplaced
-                    ? utf8(text::bandLowerUnplaced).arg(edge(*band->upper), edge(unplacedBound * f))
-                    : utf8(text::bandToDc).arg(edge(*band->upper)));
+        return heading + (band->lowerUnplaced
+                              ? utf8(text::bandLowerUnplaced)
+                                    .arg(edge(*band->upper), edge(band->unplacedLower))
+                              : utf8(text::bandToDc).arg(edge(*band->upper)));
     if (band->lower)
-        return heading +
-               (band->upperUnplaced
-                    ? utf8(text::bandUpperUnplaced).arg(edge(*band->lower), edge(f / unplacedBound))
-                    : utf8(text::bandUpwards).arg(edge(*band->lower)));
+        return heading + (band->upperUnplaced
+                              ? utf8(text::bandUpperUnplaced)
+                                    .arg(edge(*band->lower), edge(band->unplacedUpper))
+                              : utf8(text::bandUpwards).arg(edge(*band->lower)));
     return {};
 }
 
@@ -305,7 +293,7 @@ QString formReport(const NetworkDetails& details, const FormNames& names, const 
     }
     lines << pairLines(form, names, locale) << stressLines(details, names.seriesName, true, locale)
           << stressLines(details, names.shuntName, false, locale)
-          << lossLines(form.losses, names, locale) << bandLine(form.band, details.f, locale)
+          << lossLines(form.losses, names, locale) << bandLine(form.band, locale)
           << amateurLine(form);
     return joined(lines);
 }
@@ -331,7 +319,7 @@ QString resultToolTip(const std::optional<NetworkDetails>& details, int box, con
             << utf8(text::reactance).arg(shortest(details->f, locale), reactanceText(part, locale));
     lines << utf8(text::quality).arg(significant(details->q, 5, locale));
     lines << pairLines(form, names, locale) << stressLines(*details, name, b.series, locale)
-          << lossLines(form.losses, names, locale) << bandLine(form.band, details->f, locale)
+          << lossLines(form.losses, names, locale) << bandLine(form.band, locale)
           << amateurLine(form);
     return joined(lines);
 }

@@ -375,6 +375,14 @@ double swrMeasure(const Reflection& r)
     return sum * sum / r.p;
 }
 
+// 4·|Γ|²/(1 − |Γ|²) = |N|²/p, which rises with the SWR and, like it, keeps its digits for small
+// and large mismatches alike; it needs no square root, for the search over every pair.
+double searchMeasure(double p, double q, double v)
+{
+    const double im = q + v;
+    return ((p - 1) * (p - 1) + im * im) / p;
+}
+
 Mismatch mismatchOf(const Reflection& r)
 {
     const double swr = swrMeasure(r) / 4;
@@ -450,8 +458,7 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
             const double lastRatio = ratioOf(b, *lastPart);
             const Scaled last = scaledParts(s, load.rs, loadSide ? lastRatio : 1,
                                             loadSide ? 1 : lastRatio, 1);
-            const Reflection r = reflection(inner.real(), inner.imag(), last.last);
-            const double measure = swrMeasure(r);
+            const double measure = searchMeasure(inner.real(), inner.imag(), last.last);
             if (!std::isfinite(measure))
                 continue;
             if (best && measure > best->measure * (1 + alikeMatch))

@@ -252,7 +252,7 @@ TEST(ComplexLoad, EverySolutionMatchesAndNoneIsMissing)
         // with it in what the circuit shows.
         for (const ComplexSolution& s : m.solutions) {
             const double sharpness = std::max({1.0, s.q, std::fabs(l.x / l.r)});
-            EXPECT_LT(reflectionAtF(s, l), 1e-13 * sharpness * sharpness);
+            EXPECT_LT(reflectionAtF(s, l), 4e-15 * sharpness);
             const auto same = [&](const Found& f) {
                 return f.side == s.shuntSide && near(f.seriesReactance, s.seriesReactance, 1e-6) &&
                        near(f.shuntSusceptance, s.shuntSusceptance, 1e-6);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -132,7 +133,12 @@ struct LoadTerms {
 LoadTerms loadTerms(const ComplexLoad& load)
 {
     const double t = load.x / load.r;
-    return {load.r,   load.x, load.rs, t, load.r + load.x * t, parallelExcess(load.r, load.x, load.rs),
+    return {load.r,
+            load.x,
+            load.rs,
+            t,
+            load.r + load.x * t,
+            parallelExcess(load.r, load.x, load.rs),
             angularFrequency(load.f)};
 }
 
@@ -147,10 +153,11 @@ Reactive loadSide(const LoadTerms& l, double sign)
         k = ((l.rp / l.r) * ((l.rs - l.r) / l.rs)) / (l.t - sign * q);
     }
     const double inverse = l.x == 0 ? std::sqrt(l.rs / d) : 1 / std::fabs(k);
-    // Only at R = Rs does one sign leave no shunt part, and only at Rp = Rs is there no series part.
+    // Only at R = Rs does one sign leave no shunt part, and only at Rp = Rs is there no series
+    // part.
     return {.side = ShuntSide::Load,
             .hasSeries = d != 0,
-            .hasShunt = !(l.r == l.rs && l.t * sign < 0),
+            .hasShunt = l.r != l.rs || l.t * sign >= 0,
             .seriesReactance = sign * std::sqrt(d * l.rs),
             .shuntFactor = k,
             .shuntBase = l.rp,
@@ -170,9 +177,10 @@ Reactive generatorSide(const LoadTerms& l, double sign)
         // a and X alike in sign: (a² − X²)/(a + X), where a² − X² = −R·(Rp − Rs).
         series = -l.excess * (l.r / (a + l.x));
     }
-    // Only at Rp = Rs does one sign leave no series part, and only at R = Rs is there no shunt part.
+    // Only at Rp = Rs does one sign leave no series part, and only at R = Rs is there no shunt
+    // part.
     return {.side = ShuntSide::Generator,
-            .hasSeries = !(l.excess == 0 && a * l.x > 0),
+            .hasSeries = l.excess != 0 || a * l.x <= 0,
             .hasShunt = d != 0,
             .seriesReactance = series,
             .shuntFactor = sign * q,
@@ -259,15 +267,14 @@ std::optional<ComplexSolution> withValues(const Reactive& s, const LoadTerms& l)
     if (s.hasShunt) {
         solution.shunt = shuntPart(s, l.w);
         solution.shuntSusceptance = s.shuntFactor / s.shuntBase;
-        checked.insert(checked.end(),
-                       {s.shuntBase * l.w, picofaradScale / (s.shuntBase * l.w),
-                        s.shuntBase / l.w, s.shuntInverse, solution.shunt->value});
+        checked.insert(checked.end(), {s.shuntBase * l.w, picofaradScale / (s.shuntBase * l.w),
+                                       s.shuntBase / l.w, s.shuntInverse, solution.shunt->value});
     }
     if (!allNormal(checked))
         return std::nullopt;
     solution.type = networkType(solution.series, solution.shunt);
-    solution.dcPathToGround = solution.shunt && solution.shunt->kind == PartKind::Coil &&
-                              s.side == ShuntSide::Load;
+    solution.dcPathToGround =
+        solution.shunt && solution.shunt->kind == PartKind::Coil && s.side == ShuntSide::Load;
     solution.blocksDc = solution.series && solution.series->kind == PartKind::Capacitor;
     return solution;
 }
@@ -428,8 +435,8 @@ double worstWithin(const ComplexSolution& s, const ComplexLoad& load, double ser
     double worst = 1;
     for (const double a : {1 - tolerance, 1 + tolerance})
         for (const double b : {1 - tolerance, 1 + tolerance})
-            worst = std::max(
-                worst, solutionMismatch(s, load, seriesRatio * a, shuntRatio * b, 1).swr);
+            worst =
+                std::max(worst, solutionMismatch(s, load, seriesRatio * a, shuntRatio * b, 1).swr);
     return worst;
 }
 
@@ -451,13 +458,13 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
     for (const std::optional<double>& a : firstValues) {
         const double firstRatio = ratioOf(a, *firstPart);
         const bool loadSide = s.shuntSide == ShuntSide::Load;
-        const Scaled scaled = scaledParts(s, load.rs, loadSide ? 1 : firstRatio,
-                                          loadSide ? firstRatio : 1, 1);
+        const Scaled scaled =
+            scaledParts(s, load.rs, loadSide ? 1 : firstRatio, loadSide ? firstRatio : 1, 1);
         const Complex inner = innerTerm(s.shuntSide, load.r, load.x, load.rs, scaled.first);
         for (const std::optional<double>& b : lastValues) {
             const double lastRatio = ratioOf(b, *lastPart);
-            const Scaled last = scaledParts(s, load.rs, loadSide ? lastRatio : 1,
-                                            loadSide ? 1 : lastRatio, 1);
+            const Scaled last =
+                scaledParts(s, load.rs, loadSide ? lastRatio : 1, loadSide ? 1 : lastRatio, 1);
             const double measure = searchMeasure(inner.real(), inner.imag(), last.last);
             if (!std::isfinite(measure))
                 continue;
@@ -480,9 +487,9 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
     const Mismatch m = solutionMismatch(s, load, seriesRatio, shuntRatio, 1);
     if (!std::isfinite(m.swr))
         return std::nullopt;
-    return StandardParts{series, shunt, m,
-                         worstWithin(s, load, seriesRatio, shuntRatio,
-                                     standardTolerance(standard))};
+    return StandardParts{
+        series, shunt, m,
+        worstWithin(s, load, seriesRatio, shuntRatio, standardTolerance(standard))};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -685,8 +692,7 @@ SolutionDetails detailsOf(const ComplexSolution& s, const ComplexLoad& load)
 
 double lostShare(const ComplexSolution& s)
 {
-    return s.details.losses ? s.details.losses->lostShare
-                            : std::numeric_limits<double>::infinity();
+    return s.details.losses ? s.details.losses->lostShare : std::numeric_limits<double>::infinity();
 }
 
 // Lowest loss first; of two alike, the low-pass network.
@@ -694,9 +700,19 @@ bool lossFirst(const ComplexSolution& a, const ComplexSolution& b)
 {
     const double la = lostShare(a);
     const double lb = lostShare(b);
-    if (std::isfinite(la) && std::isfinite(lb) && std::fabs(la - lb) <= alikeLoss * std::max(la, lb))
+    if (std::isfinite(la) && std::isfinite(lb) &&
+        std::fabs(la - lb) <= alikeLoss * std::max(la, lb))
         return a.type == NetworkType::LowPass && b.type != NetworkType::LowPass;
     return la < lb;
+}
+
+// Insertion, which keeps the order of the solutions found where neither comes first: of four at
+// most, and with a tie that is not transitive, which a sort's ordering must be.
+void orderByLoss(std::vector<ComplexSolution>& solutions)
+{
+    for (std::size_t i = 1; i < solutions.size(); ++i)
+        for (std::size_t j = i; j > 0 && lossFirst(solutions[j], solutions[j - 1]); --j)
+            std::swap(solutions[j], solutions[j - 1]);
 }
 
 // A value read beyond the range of doubles or below their normal range: a subnormal, or a text with
@@ -747,18 +763,18 @@ std::optional<std::string_view> checkReactance(std::string_view text)
 std::string_view reasonText(SolutionReason reason)
 {
     switch (reason) {
-    case SolutionReason::FourSolutions:
-        return complex_messages::fourSolutions;
-    case SolutionReason::LoadSideOnly:
-        return complex_messages::loadSideOnly;
-    case SolutionReason::GeneratorSideOnly:
-        return complex_messages::generatorSideOnly;
-    case SolutionReason::SeriesAlone:
-        return complex_messages::seriesAlone;
-    case SolutionReason::ShuntAlone:
-        return complex_messages::shuntAlone;
-    case SolutionReason::NoNetwork:
-        break;
+        case SolutionReason::FourSolutions:
+            return complex_messages::fourSolutions;
+        case SolutionReason::LoadSideOnly:
+            return complex_messages::loadSideOnly;
+        case SolutionReason::GeneratorSideOnly:
+            return complex_messages::generatorSideOnly;
+        case SolutionReason::SeriesAlone:
+            return complex_messages::seriesAlone;
+        case SolutionReason::ShuntAlone:
+            return complex_messages::shuntAlone;
+        case SolutionReason::NoNetwork:
+            break;
     }
     return messages::noNetwork;
 }
@@ -791,7 +807,7 @@ std::optional<ComplexMatch> matchComplexLoad(const ComplexLoad& load)
         s->details = detailsOf(*s, load);
         match.solutions.push_back(std::move(*s));
     }
-    std::ranges::stable_sort(match.solutions, lossFirst);
+    orderByLoss(match.solutions);
     return match;
 }
 

@@ -88,8 +88,8 @@ struct MatchingPart {
 
 // What a two-part network is by its parts' kinds; a one-part network is its part.
 enum class NetworkType {
-    LowPass,        // series coil, shunt capacitor: it attenuates harmonics
-    HighPass,       // series capacitor, shunt coil
+    LowPass,   // series coil, shunt capacitor: it attenuates harmonics
+    HighPass,  // series capacitor, shunt coil
     TwoCoils,
     TwoCapacitors,
     OnePart,

@@ -148,8 +148,7 @@ double reflectionAtF(const ComplexSolution& s, const Load& l)
 
 ComplexMatch matched(const Load& l)
 {
-    const ComplexCalculation c =
-        calculateComplexLoad(text(l.f), text(l.r), text(l.x), text(l.rs));
+    const ComplexCalculation c = calculateComplexLoad(text(l.f), text(l.r), text(l.x), text(l.rs));
     EXPECT_FALSE(c.error) << *c.error;
     return c.match.value_or(ComplexMatch{});
 }
@@ -340,21 +339,21 @@ INSTANTIATE_TEST_SUITE_P(
         // 124.1588043 Ω) and −2.483176087/89 (a coil of 35.84119567 Ω).
         // Across the generator: Q = √(50/25 − 1) = 1, series ±√(25·25) + 40 = 65 or 15 Ω
         // (coils), shunt ±1/50: a capacitor of 50 Ω or a coil of 50 Ω.
-        HandCase{"From25MinusJ40To50At14MHz",
-                 {"14.2", "25", "-40", "50"},
-                 SolutionReason::FourSolutions,
-                 {{ShuntSide::Load, ExpectedPart{coil, 0.4949360555979229, 44.15880433163923},
-                   ExpectedPart{coil, 1.3915836221957483, 124.15880433163922},
-                   NetworkType::TwoCoils, 0.8831760866327847, true, false},
-                  {ShuntSide::Load, ExpectedPart{capacitor, 253.8133618450887, -44.15880433163923},
-                   ExpectedPart{coil, 0.40171151099990254, 35.84119566836076},
-                   NetworkType::HighPass, 0.8831760866327847, true, true},
-                  {ShuntSide::Generator, ExpectedPart{coil, 0.7285261478607332, 65},
-                   ExpectedPart{capacitor, 224.1618916494564, -50}, NetworkType::LowPass, 1,
-                   false, false},
-                  {ShuntSide::Generator, ExpectedPart{coil, 0.1681214187370923, 15},
-                   ExpectedPart{coil, 0.5604047291236409, 50}, NetworkType::TwoCoils, 1, false,
-                   false}}},
+        HandCase{
+            "From25MinusJ40To50At14MHz",
+            {"14.2", "25", "-40", "50"},
+            SolutionReason::FourSolutions,
+            {{ShuntSide::Load, ExpectedPart{coil, 0.4949360555979229, 44.15880433163923},
+              ExpectedPart{coil, 1.3915836221957483, 124.15880433163922}, NetworkType::TwoCoils,
+              0.8831760866327847, true, false},
+             {ShuntSide::Load, ExpectedPart{capacitor, 253.8133618450887, -44.15880433163923},
+              ExpectedPart{coil, 0.40171151099990254, 35.84119566836076}, NetworkType::HighPass,
+              0.8831760866327847, true, true},
+             {ShuntSide::Generator, ExpectedPart{coil, 0.7285261478607332, 65},
+              ExpectedPart{capacitor, 224.1618916494564, -50}, NetworkType::LowPass, 1, false,
+              false},
+             {ShuntSide::Generator, ExpectedPart{coil, 0.1681214187370923, 15},
+              ExpectedPart{coil, 0.5604047291236409, 50}, NetworkType::TwoCoils, 1, false, false}}},
         // f 7 (ω 43.98229716), 50 + j30 into 50: R = Rs. A series capacitor of 30 Ω alone
         // (757.8807 pF); across the load Rp = 3400/50 = 68, Q = √(68/50 − 1) = 0.6, series
         // ±30 Ω, shunt (0.6 ± 0.6)/68: 0 (the series part alone again) or 1.2/68, a capacitor of
@@ -371,14 +370,14 @@ INSTANTIATE_TEST_SUITE_P(
         // susceptance 25/1250 alone: 50 Ω, 454.7284 pF. Across the generator Q = 1, series
         // ±25 − 25: 0 (the shunt part alone again) or −50 Ω, a capacitor of 454.7284 pF, with a
         // shunt coil of 50 Ω (1.136821 µH).
-        HandCase{"ParallelResistanceEqualsRs",
-                 {"7", "25", "25", "50"},
-                 SolutionReason::ShuntAlone,
-                 {{ShuntSide::Load, std::nullopt, ExpectedPart{capacitor, 454.72840877461147, -50},
-                   NetworkType::OnePart, 1, false, false},
-                  {ShuntSide::Generator, ExpectedPart{capacitor, 454.72840877461147, -50},
-                   ExpectedPart{coil, 1.1368210219365287, 50}, NetworkType::HighPass, 1, false,
-                   true}}},
+        HandCase{
+            "ParallelResistanceEqualsRs",
+            {"7", "25", "25", "50"},
+            SolutionReason::ShuntAlone,
+            {{ShuntSide::Load, std::nullopt, ExpectedPart{capacitor, 454.72840877461147, -50},
+              NetworkType::OnePart, 1, false, false},
+             {ShuntSide::Generator, ExpectedPart{capacitor, 454.72840877461147, -50},
+              ExpectedPart{coil, 1.1368210219365287, 50}, NetworkType::HighPass, 1, false, true}}},
         // 100 − j50 into 50: R > Rs, across the load only. Rp = 12500/100 = 125, Q = √1.5 =
         // 1.224744871, series ±61.23724357 Ω; shunt (−0.5 ± 1.224744871)/125: 0.724744871/125
         // (a capacitor of 172.4744871 Ω) or −1.724744871/125 (a coil of 72.47448714 Ω).
@@ -393,14 +392,15 @@ INSTANTIATE_TEST_SUITE_P(
                    1.224744871391589, true, true}}},
         // 10 + j10 into 50: Rp = 200/10 = 20 < 50, across the generator only. Q = 2, series
         // ±20 − 10: 10 Ω (a coil) or −30 Ω (a capacitor), shunt ±2/50: 25 Ω, capacitor or coil.
-        HandCase{"SmallParallelResistance",
-                 {"1", "10", "10", "50"},
-                 SolutionReason::GeneratorSideOnly,
-                 {{ShuntSide::Generator, ExpectedPart{coil, 1.5915494307111402, 10},
-                   ExpectedPart{capacitor, 6366.197722844561, -25}, NetworkType::LowPass, 2, false,
-                   false},
-                  {ShuntSide::Generator, ExpectedPart{capacitor, 5305.164769037134, -30},
-                   ExpectedPart{coil, 3.9788735767778505, 25}, NetworkType::HighPass, 2, false, true}}}),
+        HandCase{
+            "SmallParallelResistance",
+            {"1", "10", "10", "50"},
+            SolutionReason::GeneratorSideOnly,
+            {{ShuntSide::Generator, ExpectedPart{coil, 1.5915494307111402, 10},
+              ExpectedPart{capacitor, 6366.197722844561, -25}, NetworkType::LowPass, 2, false,
+              false},
+             {ShuntSide::Generator, ExpectedPart{capacitor, 5305.164769037134, -30},
+              ExpectedPart{coil, 3.9788735767778505, 25}, NetworkType::HighPass, 2, false, true}}}),
     caseName);
 
 TEST(ComplexLoad, NoNetworkForTheGeneratorsOwnResistance)
@@ -468,7 +468,8 @@ void expectSameDetails(const ComplexSolution& s, const FormDetails& form,
         if (!*theirs)
             continue;
         // The same pair, or one that matches alike.
-        const bool samePair = (*mine)->series == (*theirs)->series && (*mine)->shunt == (*theirs)->shunt;
+        const bool samePair =
+            (*mine)->series == (*theirs)->series && (*mine)->shunt == (*theirs)->shunt;
         EXPECT_TRUE(samePair || near((*mine)->mismatch.swr, (*theirs)->mismatch.swr, 1e-9));
         EXPECT_TRUE(near((*mine)->mismatch.swr, (*theirs)->mismatch.swr, 1e-9));
         if (samePair) {
@@ -501,8 +502,9 @@ TEST(ComplexLoad, ResistiveLoadGivesTheMainWindowsForms)
         const bool wide = i % 2 == 0;
         const double f = wide ? logRandom(random, -300, 300) : logRandom(random, -3, 5);
         const double rl = wide ? logRandom(random, -300, 300) : logRandom(random, -2, 7);
-        const double rs = i % 50 == 1 ? rl : wide ? logRandom(random, -300, 300)
-                                                  : logRandom(random, -2, 5);
+        const double rs = i % 50 == 1 ? rl
+                          : wide      ? logRandom(random, -300, 300)
+                                      : logRandom(random, -2, 5);
         SCOPED_TRACE("f " + text(f) + " RL " + text(rl) + " Rs " + text(rs));
         const Calculation main = calculateWithDetails(text(f), text(rl), text(rs));
         const ComplexCalculation mine = calculateComplexLoad(text(f), text(rl), "0", text(rs));
@@ -564,8 +566,8 @@ TEST(ComplexLoad, DetailsAgreeWithTheCircuit)
                 shuntVoltage += loadCurrent * zs;
             const NetworkStress& kw = d.atHighPower;
             EXPECT_TRUE(near(*kw.series.rmsCurrent, std::abs(seriesCurrent), 1e-9));
-            EXPECT_TRUE(near(*kw.series.peakVoltage,
-                             std::sqrt(2.0) * std::abs(seriesCurrent * zs), 1e-9));
+            EXPECT_TRUE(
+                near(*kw.series.peakVoltage, std::sqrt(2.0) * std::abs(seriesCurrent * zs), 1e-9));
             EXPECT_TRUE(near(*kw.shunt.peakVoltage, std::sqrt(2.0) * std::abs(shuntVoltage), 1e-9));
             EXPECT_TRUE(near(*kw.shunt.rmsCurrent, std::abs(shuntVoltage / zp), 1e-9));
 
@@ -577,9 +579,8 @@ TEST(ComplexLoad, DetailsAgreeWithTheCircuit)
             };
             const Impedance ls = lossy(*s.series);
             const Impedance lp = lossy(*s.shunt);
-            const Impedance zin = s.shuntSide == ShuntSide::Load
-                                      ? ls + circuit::parallel(lp, zl)
-                                      : circuit::parallel(lp, ls + zl);
+            const Impedance zin = s.shuntSide == ShuntSide::Load ? ls + circuit::parallel(lp, zl)
+                                                                 : circuit::parallel(lp, ls + zl);
             // Power into R for 1 A into the network, against that entering.
             const Impedance current = 1;
             Impedance toLoad = current;
@@ -650,8 +651,8 @@ long double wideSwr(const ComplexSolution& s, const Load& l, long double series,
     const Wide zl{l.r, l.x};
     const Wide zs = widePart(s.series->kind, series, w);
     const Wide zp = widePart(s.shunt->kind, shunt, w);
-    const Wide z = s.shuntSide == ShuntSide::Load ? zs + zp * zl / (zp + zl)
-                                                  : zp * (zs + zl) / (zp + zs + zl);
+    const Wide z =
+        s.shuntSide == ShuntSide::Load ? zs + zp * zl / (zp + zl) : zp * (zs + zl) / (zp + zs + zl);
     // |D|² − |N|² = 4·Re(z)·Rs: SWR = (|D| + |N|)² / (4·Re(z)·Rs).
     const long double rs = l.rs;
     const long double sum = std::abs(z + rs) + std::abs(z - rs);
@@ -677,8 +678,10 @@ TEST(ComplexLoad, BestPairAndTolerance)
             for (const double a : e12Window(exact.series->value))
                 for (const double b : e12Window(exact.shunt->value))
                     lowest = std::min(lowest, swrWith(a, b));
-            EXPECT_TRUE(near(best.mismatch.swr, lowest, 1e-9)) << best.mismatch.swr << " " << lowest;
-            EXPECT_TRUE(near(swrWith(*best.series, *best.shunt), best.mismatch.swr, 1e-9)) << swrWith(*best.series, *best.shunt);
+            EXPECT_TRUE(near(best.mismatch.swr, lowest, 1e-9))
+                << best.mismatch.swr << " " << lowest;
+            EXPECT_TRUE(near(swrWith(*best.series, *best.shunt), best.mismatch.swr, 1e-9))
+                << swrWith(*best.series, *best.shunt);
             double worst = 1;
             constexpr int steps = 40;
             for (int j = 0; j <= steps; ++j)

@@ -645,51 +645,109 @@ Wide widePart(PartKind kind, long double value, long double w)
     return {0, -1 / (w * value * 1e-12L)};
 }
 
+// The SWR with the given part values; a part the solution lacks is given as 0 and left out.
 long double wideSwr(const ComplexSolution& s, const Load& l, long double series, long double shunt)
 {
     const long double w = 2 * 3.141592654L * static_cast<long double>(l.f) * 1e6L;
     const Wide zl{l.r, l.x};
-    const Wide zs = widePart(s.series->kind, series, w);
-    const Wide zp = widePart(s.shunt->kind, shunt, w);
-    const Wide z =
-        s.shuntSide == ShuntSide::Load ? zs + zp * zl / (zp + zl) : zp * (zs + zl) / (zp + zs + zl);
+    const Wide zs = s.series ? widePart(s.series->kind, series, w) : Wide{};
+    const auto acrossShunt = [&](Wide z) {
+        if (!s.shunt)
+            return z;
+        const Wide zp = widePart(s.shunt->kind, shunt, w);
+        return zp * z / (zp + z);
+    };
+    const Wide z = s.shuntSide == ShuntSide::Load ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
     // |D|² − |N|² = 4·Re(z)·Rs: SWR = (|D| + |N|)² / (4·Re(z)·Rs).
     const long double rs = l.rs;
     const long double sum = std::abs(z + rs) + std::abs(z - rs);
     return sum * sum / (4 * z.real() * rs);
 }
 
+// The standard values a part may take, or for a part the solution lacks only 0.
+std::vector<double> e12Choices(const std::optional<MatchingPart>& part)
+{
+    return part ? e12Window(part->value) : std::vector<double>{0};
+}
+
 // The best E12 pair against every pair in the window, and its worst SWR against a grid over the
-// box of ±10 %, both on the circuit with the load as given.
+// box of ±10 %, both on the circuit with the load as given; random loads, and the two whose
+// solutions include one with a single part.
 TEST(ComplexLoad, BestPairAndTolerance)
 {
     std::mt19937_64 random(20261229);
-    for (int i = 0; i < 12; ++i) {
-        const Load l = randomLoad(random);
+    std::vector<Load> loads{{7, 50, 30, 50}, {7, 25, 25, 50}};
+    for (int i = 0; i < 12; ++i)
+        loads.push_back(randomLoad(random));
+    for (const Load& l : loads) {
         SCOPED_TRACE(described(l));
         for (const ComplexSolution& s : matched(l).solutions) {
             ASSERT_TRUE(s.details.e12);
             const StandardParts best = *s.details.e12;
-            const ComplexSolution& exact = s;
+            ASSERT_EQ(best.series.has_value(), s.series.has_value());
+            ASSERT_EQ(best.shunt.has_value(), s.shunt.has_value());
             const auto swrWith = [&](double series, double shunt) {
                 return static_cast<double>(wideSwr(s, l, series, shunt));
             };
             double lowest = 1e300;
-            for (const double a : e12Window(exact.series->value))
-                for (const double b : e12Window(exact.shunt->value))
+            for (const double a : e12Choices(s.series))
+                for (const double b : e12Choices(s.shunt))
                     lowest = std::min(lowest, swrWith(a, b));
+            const double series = best.series.value_or(0);
+            const double shunt = best.shunt.value_or(0);
             EXPECT_TRUE(near(best.mismatch.swr, lowest, 1e-9))
                 << best.mismatch.swr << " " << lowest;
-            EXPECT_TRUE(near(swrWith(*best.series, *best.shunt), best.mismatch.swr, 1e-9))
-                << swrWith(*best.series, *best.shunt);
+            EXPECT_TRUE(near(swrWith(series, shunt), best.mismatch.swr, 1e-9));
             double worst = 1;
             constexpr int steps = 40;
             for (int j = 0; j <= steps; ++j)
                 for (int k = 0; k <= steps; ++k)
-                    worst = std::max(worst, swrWith(*best.series * (0.9 + 0.2 * j / steps),
-                                                    *best.shunt * (0.9 + 0.2 * k / steps)));
+                    worst = std::max(worst, swrWith(series * (0.9 + 0.2 * j / steps),
+                                                    shunt * (0.9 + 0.2 * k / steps)));
             EXPECT_TRUE(near(best.worstSwr, worst, 1e-9)) << best.worstSwr << " " << worst;
         }
+    }
+}
+
+// A single part: the stress of the part the network lacks is absent, and the band is the load's
+// own with its reactance cancelled. At 7 MHz, 50 + j30 Ω with a series capacitor of 30 Ω into
+// 50 Ω: with the load's coil of 30 Ω at 7 MHz the series circuit has Q = 30/50 = 0.6, and
+// SWR 2 falls where the net reactance is ±Rs/√2 (|Γ| = 1/3 with R = Rs: x²/(4 + x²) = 1/9,
+// x = 1/√2 in units of Rs): 30(ν − 1/ν) = ±35.355, ν = 1.749955 or 0.571443, 12.2497 and
+// 4.0001 MHz, which holds 60 m to 30 m but not 80 m.
+TEST(ComplexLoad, OnePartDetails)
+{
+    const ComplexCalculation c = calculateComplexLoad("7", "50", "30", "50");
+    ASSERT_TRUE(c.match);
+    const auto alone =
+        std::ranges::find(c.match->solutions, NetworkType::OnePart, &ComplexSolution::type);
+    ASSERT_NE(alone, c.match->solutions.end());
+    const SolutionDetails& d = alone->details;
+    EXPECT_FALSE(d.atHighPower.shunt.peakVoltage || d.atHighPower.shunt.rmsCurrent);
+    // 1 kW into 50 Ω: 4.4721 A rms, 30 Ω × 4.4721 A × √2 = 189.74 V peak.
+    EXPECT_NEAR(*d.atHighPower.series.rmsCurrent, 4.47213595, 1e-8);
+    EXPECT_NEAR(*d.atHighPower.series.peakVoltage, 189.736660, 1e-6);
+    // The capacitor of Q 1000 has 0.03 Ω of loss in series with 50 Ω: 0.03/50.03 is lost.
+    ASSERT_TRUE(d.losses);
+    EXPECT_NEAR(d.losses->lostShare, 0.03 / 50.03, 1e-12);
+    EXPECT_EQ(d.losses->shuntWatts, 0);
+    ASSERT_TRUE(d.band && d.band->lower && d.band->upper);
+    EXPECT_NEAR(*d.band->lower, 4.0001036, 1e-6);
+    EXPECT_NEAR(*d.band->upper, 12.249683, 1e-6);
+    EXPECT_EQ(d.amateurBands, (std::vector<std::string_view>{"60 m", "40 m", "30 m"}));
+}
+
+// A load so sharp (t = X/R = 10¹⁰) that doubles cannot resolve its standard pairs or its band:
+// they are left out, while the values, the stress and the losses stay.
+TEST(ComplexLoad, SharpLoadLeavesOutWhatDoublesCannotResolve)
+{
+    const ComplexCalculation c = calculateComplexLoad("14", "1e-6", "1e4", "50");
+    ASSERT_TRUE(c.match);
+    ASSERT_FALSE(c.match->solutions.empty());
+    for (const ComplexSolution& s : c.match->solutions) {
+        EXPECT_FALSE(s.details.e12 || s.details.e24 || s.details.band);
+        EXPECT_TRUE(s.details.atHighPower.series.rmsCurrent);
+        EXPECT_TRUE(s.details.losses);
     }
 }
 

@@ -79,6 +79,13 @@ bool allNormal(const auto& values)
 // ---------------------------------------------------------------------------------------------
 // The exact networks
 
+// The load's parallel resistance (R² + X²)/R, as R + X·(X/R): no square that could overflow,
+// and R itself, exactly, for X = 0.
+double parallelResistance(double r, double x)
+{
+    return r + x * (x / r);
+}
+
 // a + b as s + e exactly (Knuth's two-sum).
 std::pair<double, double> twoSum(double a, double b)
 {
@@ -137,7 +144,7 @@ LoadTerms loadTerms(const ComplexLoad& load)
             load.x,
             load.rs,
             t,
-            load.r + load.x * t,
+            parallelResistance(load.r, load.x),
             parallelExcess(load.r, load.x, load.rs),
             angularFrequency(load.f)};
 }
@@ -503,7 +510,7 @@ NetworkStress stressAt(const ComplexSolution& s, const ComplexLoad& load, double
 {
     const bool loadSide = s.shuntSide == ShuntSide::Load;
     const double through = loadSide ? load.rs : load.r;
-    const double across = loadSide ? load.r + load.x * (load.x / load.r) : load.rs;
+    const double across = loadSide ? parallelResistance(load.r, load.x) : load.rs;
     const double twiceThePower = std::sqrt(2 * power);
     const double rootPower = std::sqrt(power);
     NetworkStress stress{};
@@ -622,22 +629,29 @@ std::optional<double> bandEdge(const ComplexSolution& s, const ComplexLoad& load
 bool limitInDoubt(const ComplexSolution& s, const ComplexLoad& load, double nu)
 {
     const double swr = solutionMismatch(s, load, 1, 1, nu).swr;
-    return std::fabs(swr - bandSwrLimit) < unplacedExcess * bandSwrLimit;
+    return std::fabs(swr - bandSwrLimit) < unplacedExcess;
 }
 
+// The band in MHz, absent where an edge leaves the normal doubles. Where the SWR towards DC or
+// upwards is in doubt, a resistive load's edge on that side lies within unplacedBound of it, as
+// for the main window's forms, and is marked so; a reactive load's band is left out.
 std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad& load,
                                     double sharpness)
 {
-    if (limitInDoubt(s, load, farBelow) || limitInDoubt(s, load, farAbove))
+    const bool lowerInDoubt = limitInDoubt(s, load, farBelow);
+    const bool upperInDoubt = limitInDoubt(s, load, farAbove);
+    if ((lowerInDoubt || upperInDoubt) && load.x != 0)
         return std::nullopt;
     FrequencyBand band{.lower = std::nullopt,
                        .upper = std::nullopt,
-                       .lowerUnplaced = false,
-                       .upperUnplaced = false,
+                       .lowerUnplaced = lowerInDoubt,
+                       .upperUnplaced = upperInDoubt,
                        .unplacedLower = unplacedBound * load.f,
                        .unplacedUpper = load.f / unplacedBound,
                        .digits = leastEdgeDigits};
     for (const bool upwards : {false, true}) {
+        if (upwards ? upperInDoubt : lowerInDoubt)
+            continue;
         const std::optional<double> edge = bandEdge(s, load, upwards, sharpness);
         if (!edge)
             continue;
@@ -657,8 +671,11 @@ std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad&
 
 std::vector<std::string_view> coveredBands(const FrequencyBand& band)
 {
-    const double lower = band.lower.value_or(0);
-    const double upper = band.upper.value_or(std::numeric_limits<double>::infinity());
+    // An unplaced edge counts where it at most lies.
+    const double lower = band.lower ? *band.lower : band.lowerUnplaced ? band.unplacedLower : 0;
+    const double upper = band.upper           ? *band.upper
+                         : band.upperUnplaced ? band.unplacedUpper
+                                              : std::numeric_limits<double>::infinity();
     std::vector<std::string_view> names;
     for (const AmateurBand& amateur : amateurBands)
         if (amateur.lower >= lower && amateur.upper <= upper)

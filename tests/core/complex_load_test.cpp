@@ -403,6 +403,60 @@ INSTANTIATE_TEST_SUITE_P(
               ExpectedPart{coil, 3.9788735767778505, 25}, NetworkType::HighPass, 2, false, true}}}),
     caseName);
 
+// Near the loads where a part vanishes, R = Rs and Rp = Rs, the small part comes from a
+// difference of nearly equal numbers; worked in long double from Pozar's formulas as printed,
+// each value must keep the digits of a double. Plain doubles would lose about six of them.
+struct Pozar {
+    ShuntSide side;
+    long double series;  // reactance, ohms
+    long double shunt;   // susceptance, siemens
+};
+
+std::vector<Pozar> pozarNetworks(long double r, long double x, long double rs)
+{
+    std::vector<Pozar> networks;
+    const long double squares = r * r + x * x;
+    for (const long double sign : {1.0L, -1.0L}) {
+        if (squares >= r * rs) {
+            const long double b =
+                (x + sign * std::sqrt(r / rs) * std::sqrt(squares - r * rs)) / squares;
+            networks.push_back({ShuntSide::Load, 1 / b + x * rs / r - rs / (b * r), b});
+        }
+        if (r <= rs)
+            networks.push_back({ShuntSide::Generator, sign * std::sqrt(r * (rs - r)) - x,
+                                sign * std::sqrt((rs - r) / r) / rs});
+    }
+    return networks;
+}
+
+TEST(ComplexLoad, NearVanishingPartsValuesKeepTheirDigits)
+{
+    const std::array<Load, 4> loads{
+        Load{7, 50.00005, 30, 50},     // R just above Rs
+        Load{7, 49.99995, -30, 50},    // R just below Rs
+        Load{7, 25, 25.0000125, 50},   // Rp just above Rs
+        Load{7, 25, -24.9999875, 50},  // Rp just below Rs
+    };
+    for (const Load& l : loads) {
+        SCOPED_TRACE(described(l));
+        const ComplexMatch m = matched(l);
+        const std::vector<Pozar> expected = pozarNetworks(l.r, l.x, l.rs);
+        ASSERT_EQ(m.solutions.size(), expected.size());
+        for (const ComplexSolution& s : m.solutions) {
+            const auto same = [&](const Pozar& p) {
+                return p.side == s.shuntSide && (p.series > 0) == (s.seriesReactance > 0) &&
+                       (p.shunt > 0) == (s.shuntSusceptance > 0);
+            };
+            const auto e = std::ranges::find_if(expected, same);
+            ASSERT_NE(e, expected.end());
+            EXPECT_TRUE(near(s.seriesReactance, static_cast<double>(e->series), 1e-13))
+                << text(s.seriesReactance) << " " << text(static_cast<double>(e->series));
+            EXPECT_TRUE(near(s.shuntSusceptance, static_cast<double>(e->shunt), 1e-13))
+                << text(s.shuntSusceptance) << " " << text(static_cast<double>(e->shunt));
+        }
+    }
+}
+
 TEST(ComplexLoad, NoNetworkForTheGeneratorsOwnResistance)
 {
     const ComplexCalculation result = calculateComplexLoad("14.2", "50", "0", "50");
@@ -476,10 +530,11 @@ void expectSameDetails(const ComplexSolution& s, const FormDetails& form,
             EXPECT_TRUE(near((*mine)->worstSwr, (*theirs)->worstSwr, 1e-9));
         }
     }
-    // The main window marks an edge that doubles cannot place; here the band is left out.
-    if (!form.band || form.band->lowerUnplaced || form.band->upperUnplaced)
+    ASSERT_EQ(s.details.band.has_value(), form.band.has_value());
+    if (!form.band)
         return;
-    ASSERT_TRUE(s.details.band);
+    EXPECT_EQ(s.details.band->lowerUnplaced, form.band->lowerUnplaced);
+    EXPECT_EQ(s.details.band->upperUnplaced, form.band->upperUnplaced);
     for (const auto& [mine, theirs] : {std::pair{s.details.band->lower, form.band->lower},
                                        std::pair{s.details.band->upper, form.band->upper}}) {
         ASSERT_EQ(mine.has_value(), theirs.has_value());
@@ -532,6 +587,29 @@ TEST(ComplexLoad, ResistiveLoadGivesTheMainWindowsForms)
         ++compared;
     }
     EXPECT_GT(compared, 500);
+}
+
+// Resistances whose ratio lies within 10⁻¹⁰ of 2, where doubles cannot place the edge the
+// low-pass form has towards DC and the high-pass form upwards: marked as the main window marks
+// it, the other edge as it states it.
+TEST(ComplexLoad, ResistiveEdgeInDoubtAsTheMainWindow)
+{
+    for (const char* rs : {"100.000000001", "99.999999999", "25.0000000001"}) {
+        SCOPED_TRACE(rs);
+        constexpr std::string_view rl = "50";
+        const Calculation main = calculateWithDetails("14", rl, rs);
+        const ComplexCalculation mine = calculateComplexLoad("14", rl, "0", rs);
+        ASSERT_TRUE(main.details && mine.match);
+        ASSERT_EQ(mine.match->solutions.size(), 2U);
+        for (const ComplexSolution& s : mine.match->solutions) {
+            const bool lowPass = s.type == NetworkType::LowPass;
+            const FormDetails& form = lowPass ? main.details->lowPass : main.details->highPass;
+            ASSERT_TRUE(s.details.band);
+            EXPECT_EQ(s.details.band->lowerUnplaced, lowPass);
+            EXPECT_EQ(s.details.band->upperUnplaced, !lowPass);
+            expectSameDetails(s, form, *main.details);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

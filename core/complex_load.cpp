@@ -260,9 +260,7 @@ std::optional<ComplexSolution> withValues(const Reactive& s, const LoadTerms& l)
     ComplexSolution solution;
     solution.shuntSide = s.side;
     solution.q = s.q;
-    std::vector<double> checked{l.w, l.rp};
-    if (l.x != 0)
-        checked.push_back(l.t);
+    std::vector<double> checked;
     if (s.hasSeries && s.hasShunt)
         checked.insert(checked.end(), s.intermediates.begin(), s.intermediates.end());
     if (s.hasSeries) {
@@ -284,6 +282,19 @@ std::optional<ComplexSolution> withValues(const Reactive& s, const LoadTerms& l)
         solution.shunt && solution.shunt->kind == PartKind::Coil && s.side == ShuntSide::Load;
     solution.blocksDc = solution.series && solution.series->kind == PartKind::Capacitor;
     return solution;
+}
+
+// Whether doubles carry the load's own terms: ω, t (for a reactive load), Rp and Rp − Rs. The
+// excess may be zero, as written, but not where a reactive load at R = Rs makes it X²/R and that
+// has underflowed: the load-side network would then be lost rather than refused.
+bool termsInRange(const LoadTerms& l)
+{
+    const std::array normalTerms{l.w, l.rp};
+    if (!allNormal(normalTerms) || (l.x != 0 && !std::isnormal(l.t)))
+        return false;
+    if (l.excess == 0)
+        return l.r != l.rs;
+    return std::isnormal(l.excess);
 }
 
 // Every distinct network, with the reason there are that many. A part that comes out zero makes
@@ -815,6 +826,8 @@ std::optional<ComplexMatch> matchComplexLoad(const ComplexLoad& load)
     const LoadTerms terms = loadTerms(load);
     if (load.r == load.rs && load.x == 0)
         return ComplexMatch{load, SolutionReason::NoNetwork, {}};
+    if (!termsInRange(terms))
+        return std::nullopt;
     auto [reason, found] = networks(terms);
     ComplexMatch match{load, reason, {}};
     for (const Reactive& r : found) {

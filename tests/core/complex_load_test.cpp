@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"ReactanceBelowNormal", {"14", "25", "1e-320", "50"}, texts::outOfRange},
         InputCase{"ReactanceUnderflowed", {"14", "25", "-1e-400", "50"}, texts::outOfRange},
         InputCase{"PartBeyondDoubles", {"1e-300", "25", "-40", "1e300"}, texts::outOfRange},
+        // X²/R beyond the doubles where only the load-side networks exist, and below them where
+        // R = Rs: refused, not answered with fewer networks.
+        InputCase{"ParallelResistanceOverflows", {"14", "1e200", "1e260", "50"}, texts::outOfRange},
+        InputCase{"ParallelExcessUnderflows", {"14", "50", "1e-200", "50"}, texts::outOfRange},
         // Equal resistances with no reactance need nothing, whatever the frequency says, as in
         // the main window.
         InputCase{"NoNetworkBeforeValueChecks", {"00", "50", "0", "50"}, std::nullopt}),

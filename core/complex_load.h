@@ -131,10 +131,10 @@ struct SolutionDetails {
 
 // A lossless L network that presents Rs to the generator at f. With the shunt part across the load
 // the series part sits between it and the generator; across the generator, the series part sits
-// between it and the load. A one-part network has the part it needs only (the shunt part of a
-// shunt-only network sits across both).
+// between it and the load. A one-part network has the part it needs only: a shunt part alone sits
+// across both (shuntSide Load), a series part alone between them (shuntSide Generator).
 struct ComplexSolution {
-    ShuntSide shuntSide = ShuntSide::Load;  // where a shunt part sits; the topology's side
+    ShuntSide shuntSide = ShuntSide::Load;
     std::optional<MatchingPart> series;
     std::optional<MatchingPart> shunt;
     double seriesReactance = 0;   // ohms at f, 0 without a series part

@@ -833,5 +833,64 @@ TEST(ComplexLoad, SharpLoadLeavesOutWhatDoublesCannotResolve)
     }
 }
 
+// The reflection the generator sees from a solution's values, in long double.
+long double wideReflection(const ComplexSolution& s, const Load& l)
+{
+    const long double w = 2 * 3.141592654L * static_cast<long double>(l.f) * 1e6L;
+    const Wide zl{l.r, l.x};
+    const Wide zs = s.series ? widePart(s.series->kind, s.series->value, w) : Wide{};
+    const auto acrossShunt = [&](Wide z) {
+        if (!s.shunt)
+            return z;
+        const Wide zp = widePart(s.shunt->kind, s.shunt->value, w);
+        return zp * z / (zp + z);
+    };
+    const Wide z = s.shuntSide == ShuntSide::Load ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
+    const long double rs = l.rs;
+    return std::abs((z - rs) / (z + rs));
+}
+
+// How many distinct networks there are, counted in long double from the two conditions.
+std::size_t networkCount(const Load& l)
+{
+    const long double r = l.r;
+    const long double x = l.x;
+    const long double rs = l.rs;
+    const long double rp = r + x * x / r;
+    if (r == rs)
+        return x == 0 ? 0 : 2;
+    if (rp == rs)
+        return 2;
+    return (rp > rs ? 2U : 0U) + (r < rs ? 2U : 0U);
+}
+
+// Loads over the whole range of doubles: refused as out of range, or every network, each
+// matching.
+TEST(ComplexLoad, AcrossTheRangeOfDoubles)
+{
+    std::mt19937_64 random(20261230);
+    int accepted = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double sign = std::bernoulli_distribution(0.5)(random) ? 1 : -1;
+        const Load l{logRandom(random, -300, 300), logRandom(random, -300, 300),
+                     sign * logRandom(random, -300, 300), logRandom(random, -300, 300)};
+        SCOPED_TRACE(described(l));
+        const ComplexCalculation c =
+            calculateComplexLoad(text(l.f), text(l.r), text(l.x), text(l.rs));
+        if (c.error) {
+            EXPECT_EQ(*c.error, texts::outOfRange);
+            continue;
+        }
+        ASSERT_TRUE(c.match);
+        ++accepted;
+        EXPECT_EQ(c.match->solutions.size(), networkCount(l));
+        for (const ComplexSolution& s : c.match->solutions) {
+            const double sharpness = std::max({1.0, s.q, std::fabs(l.x / l.r)});
+            EXPECT_LT(wideReflection(s, l), 4e-15L * sharpness);
+        }
+    }
+    EXPECT_GT(accepted, 400);
+}
+
 }  // namespace
 }  // namespace tonvella

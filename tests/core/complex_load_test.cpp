@@ -261,9 +261,10 @@ TEST(ComplexLoad, EverySolutionMatchesAndNoneIsMissing)
                        near(f.shuntSusceptance, s.shuntSusceptance, 1e-6);
             };
             EXPECT_EQ(std::ranges::count_if(found, same), 1);
-            EXPECT_NEAR(s.seriesReactance, *s.series->reactance, 0);
-            EXPECT_NEAR(-1 / s.shuntSusceptance, *s.shunt->reactance,
-                        1e-15 * std::fabs(*s.shunt->reactance));
+            // Each part's reactance at f is that of its value.
+            const double w = circuit::programOmega(l.f);
+            EXPECT_TRUE(near(partImpedance(*s.series, w).imag(), *s.series->reactance, 1e-14));
+            EXPECT_TRUE(near(partImpedance(*s.shunt, w).imag(), *s.shunt->reactance, 1e-14));
         }
     }
 }

@@ -102,6 +102,13 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     showResponse_->setShortcutContext(Qt::WindowShortcut);
     addAction(showResponse_);
     connect(showResponse_, &QAction::triggered, this, &Form1::showResponse);
+
+    copyMenu_ = new QMenu(this);
+    copyValue_ = copyMenu_->addAction(QString::fromUtf8(texts::copyValueItem), this,
+                                      [this] { QGuiApplication::clipboard()->setText(menuValue_); });
+    copyMenu_->addAction(copyAll_);
+    copyMenu_->addSeparator();
+    copyMenu_->addAction(showResponse_);
     setAccessibleDescription(
         QString::fromUtf8(texts::showResponseDescription)
             .arg(showResponse_->shortcut().toString(QKeySequence::NativeText)));
@@ -283,19 +290,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 // The menu a right-click on a result box opens: copy this value as shown, or every result as plain
 // text, then show the frequency response, each window-wide item with its shortcut beside it. It is
-// a popup: it returns at once and deletes itself when closed.
+// a popup: it returns at once. There is one for the window, made once and kept, re-aimed at the box
+// it opens on: a screen reader finds each item through an accessible object that Qt keeps for the
+// item's action and ties to the first menu the action was shown in, so a menu deleted on closing
+// would leave the window-wide actions, shared with every later menu, dead to it.
 void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
 {
-    auto* menu = new QMenu(box);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString value = box->value();
-    menu->addAction(QString::fromUtf8(texts::copyValueItem),
-                    [value] { QGuiApplication::clipboard()->setText(value); })
-        ->setEnabled(!value.isEmpty());
-    menu->addAction(copyAll_);
-    menu->addSeparator();
-    menu->addAction(showResponse_);
-    menu->popup(box->mapToGlobal(position));
+    menuValue_ = box->value();
+    copyValue_->setEnabled(!menuValue_.isEmpty());
+    copyMenu_->popup(box->mapToGlobal(position));
 }
 
 // The report of "Copia tutti i risultati": one line a result box, with quantity, value and unit,
@@ -305,7 +308,7 @@ QString Form1::allResults() const
     QStringList lines;
     for (const ResultBox* box : results_)
         if (!box->value().isEmpty())
-            lines << box->spoken();
+            lines << box->line();
     return resultReport(lines, details_, QLocale());
 }
 

@@ -188,11 +188,9 @@ void Form1::applyOutcome(const Outcome& outcome, const std::optional<NetworkDeta
     // A rejected input leaves the results standing, and the details and the plot stay with them.
     if (outcome.kind != OutcomeKind::Rejected) {
         details_ = outcome.kind == OutcomeKind::Matched ? details : std::nullopt;
+        plotEmpty_ = EmptyPlot::NoNetwork;
         showDetails();
-        if (plot_ != nullptr && details_)
-            plot_->showDesign(*details_);
-        else if (plot_ != nullptr)
-            plot_->showEmpty(EmptyPlot::NoNetwork);
+        followInPlot();
     }
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));
@@ -206,9 +204,9 @@ void Form1::clearForm()
     for (ResultBox* result : results_)
         result->setValue(QString());
     details_.reset();
+    plotEmpty_ = EmptyPlot::Cleared;
     showDetails();
-    if (plot_ != nullptr)
-        plot_->showEmpty(EmptyPlot::Cleared);
+    followInPlot();
 }
 
 // Each result box's tooltip: the details of its part and form, or what the box will hold; and
@@ -221,25 +219,35 @@ void Form1::showDetails()
     showResponse_->setEnabled(details_ && plotSpan(*details_));
 }
 
-// The one frequency-response window, made when first asked for; it then follows every
-// calculation.
+// The one frequency-response window, made when first asked for, and brought up to date with the
+// results shown whenever it is shown again.
 void Form1::showResponse()
 {
     if (!showResponse_->isEnabled())
         return;
-    if (plot_ == nullptr) {
-        QString error;
-        plot_ = openResponsePlot(this, &error);
-        if (plot_ == nullptr) {
-            showMessage_(this, QString::fromUtf8(texts::cannotOpenResponse).arg(error));
-            return;
-        }
-        plot_->showDesign(*details_);
-    }
+    if (plot_ == nullptr)
+        plot_ = makeResponsePlot(this);
     QWidget* window = plot_->window();
     window->show();
+    if (plotStale_)
+        followInPlot();
     window->raise();
     window->activateWindow();
+}
+
+// The plot draws the results shown while it is open; closed, it costs a calculation nothing: it
+// is only marked out of date, and drawn again when shown.
+void Form1::followInPlot()
+{
+    if (plot_ == nullptr)
+        return;
+    plotStale_ = !plot_->window()->isVisible();
+    if (plotStale_)
+        return;
+    if (details_)
+        plot_->showDesign(*details_);
+    else
+        plot_->showEmpty(plotEmpty_);
 }
 
 // The result boxes take no focus, so Ctrl+C reaches the window instead: from a button it arrives

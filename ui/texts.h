@@ -93,7 +93,6 @@ inline constexpr const char* copyAllItem = "Copia tutti i risultati";
 inline constexpr const char* showResponseItem = "Mostra la risposta in frequenza";
 inline constexpr const char* showResponseShortcut = "Ctrl+R";
 inline constexpr const char* showResponseDescription = "%1: mostra la risposta in frequenza";
-inline constexpr const char* cannotOpenResponse = "Impossibile aprire la risposta in frequenza: %1";
 
 // The two series of standard values (IEC 60063), as the tooltips and the plot name them.
 inline constexpr const char* e12 = "E12";

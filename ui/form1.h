@@ -64,9 +64,9 @@ private:
     std::array<QLineEdit*, entryControls.size()> entries_{};
     std::array<ResultBox*, resultBoxes.size()> results_{};
     QAction* copyAll_ = nullptr;
-    QMenu* copyMenu_ = nullptr;    // every result box's right-click menu
-    QAction* copyValue_ = nullptr;  // its first item, which copies menuValue_
-    QString menuValue_;             // the value of the box the menu was last opened on
+    QMenu* copyMenu_ = nullptr;              // every result box's right-click menu
+    QAction* copyValue_ = nullptr;           // its first item, which copies menuValue_
+    QString menuValue_;                      // the value of the box the menu was last opened on
     std::optional<NetworkDetails> details_;  // of the results shown, where a network was designed
     QAction* showResponse_;                  // opens the frequency-response window
     ResponsePlot* plot_ = nullptr;           // that window, once opened; a child of this one

@@ -91,7 +91,8 @@ TEST_F(CopyTest, DoubleClickOffersTheWholeValueToThePrimarySelection)
         EXPECT_EQ(clipboard->text(QClipboard::Selection), "397,89E-02");
     else
         EXPECT_EQ(QGuiApplication::platformName(), "offscreen")
-            << "a platform without a primary selection: " << QGuiApplication::platformName().toStdString();
+            << "a platform without a primary selection: "
+            << QGuiApplication::platformName().toStdString();
 }
 
 TEST_F(CopyTest, CtrlCInAnEntryCopiesTheLatestSelection)

@@ -121,9 +121,10 @@ TEST_F(ReadingTest, ANegativeExponentIsSpokenAsMinus)
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     calculate({"14.2", "50", "200"});
     QLocale::setDefault(previous);
-    const std::vector<std::pair<const char*, QString>> shownAndSpoken{
-        {"Label3", "970,65E-03"}, {"Label4", "970,65E-01"}, {"Label11", "129,42E-02"},
-        {"Label12", "129,42E+00"}};
+    const std::vector<std::pair<const char*, QString>> shownAndSpoken{{"Label3", "970,65E-03"},
+                                                                      {"Label4", "970,65E-01"},
+                                                                      {"Label11", "129,42E-02"},
+                                                                      {"Label12", "129,42E+00"}};
     const std::vector<QString> spoken{"L 970,65E\u221203 µH", "C 970,65E\u221201 pF",
                                       "L1 129,42E\u221202 µH", "C1 129,42E+00 pF"};
     for (std::size_t i = 0; i < spoken.size(); ++i) {

@@ -240,7 +240,8 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
 
     // While shown, it follows each "Calcola" at once.
     design("14.2", "50", "50");
-    EXPECT_TRUE(emptyText().contains(QStringLiteral("Rs uguale a RL"))) << emptyText().toStdString();
+    EXPECT_TRUE(emptyText().contains(QStringLiteral("Rs uguale a RL")))
+        << emptyText().toStdString();
 }
 
 // Each curve's points are the test's own circuit's SWR at their frequencies, up to the plot's top.

@@ -104,9 +104,10 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     connect(showResponse_, &QAction::triggered, this, &Form1::showResponse);
 
     copyMenu_ = new QMenu(this);
-    copyValue_ = copyMenu_->addAction(QString::fromUtf8(texts::copyValueItem), this, [this] {
-        QGuiApplication::clipboard()->setText(menuValue_);
-    });
+    copyValue_ = new QAction(QString::fromUtf8(texts::copyValueItem), copyMenu_);
+    connect(copyValue_, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(menuValue_); });
+    copyMenu_->addAction(copyValue_);
     copyMenu_->addAction(copyAll_);
     copyMenu_->addSeparator();
     copyMenu_->addAction(showResponse_);

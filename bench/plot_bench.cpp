@@ -1,5 +1,5 @@
 // The frequency-response window's speed, from plot_probe on Qt's offscreen platform: how long it
-// takes to open (each start a fresh process, so that loading the module and Qt Charts counts) and
+// takes to open (each start a fresh process, so that Qt Charts' first use counts) and
 // to redraw after "Calcola". Reports medians and the slowest, in milliseconds.
 #include <benchmark/benchmark.h>
 

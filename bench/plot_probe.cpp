@@ -1,6 +1,6 @@
 // The frequency-response window timed as a user meets it, on the caller's platform (plot_bench
 // sets QT_QPA_PLATFORM). "open": from Ctrl+R in a main window showing a design to the plot's first
-// painted frame, module loading included; prints milliseconds. "redraw N": with the plot open, from
+// painted frame, from a fresh process; prints milliseconds. "redraw N": with the plot open, from
 // each of N clicks on "Calcola" to the plot's next painted frame, alternating two designs; prints
 // one time a line.
 #include <QAbstractScrollArea>

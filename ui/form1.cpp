@@ -102,6 +102,15 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     showResponse_->setShortcutContext(Qt::WindowShortcut);
     addAction(showResponse_);
     connect(showResponse_, &QAction::triggered, this, &Form1::showResponse);
+
+    copyMenu_ = new QMenu(this);
+    copyValue_ = new QAction(QString::fromUtf8(texts::copyValueItem), copyMenu_);
+    connect(copyValue_, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(menuValue_); });
+    copyMenu_->addAction(copyValue_);
+    copyMenu_->addAction(copyAll_);
+    copyMenu_->addSeparator();
+    copyMenu_->addAction(showResponse_);
     setAccessibleDescription(
         QString::fromUtf8(texts::showResponseDescription)
             .arg(showResponse_->shortcut().toString(QKeySequence::NativeText)));
@@ -181,11 +190,9 @@ void Form1::applyOutcome(const Outcome& outcome, const std::optional<NetworkDeta
     // A rejected input leaves the results standing, and the details and the plot stay with them.
     if (outcome.kind != OutcomeKind::Rejected) {
         details_ = outcome.kind == OutcomeKind::Matched ? details : std::nullopt;
+        plotEmpty_ = EmptyPlot::NoNetwork;
         showDetails();
-        if (plot_ != nullptr && details_)
-            plot_->showDesign(*details_);
-        else if (plot_ != nullptr)
-            plot_->showEmpty(EmptyPlot::NoNetwork);
+        followInPlot();
     }
     if (!outcome.message.empty())
         showMessage_(this, QString::fromStdString(outcome.message));
@@ -199,9 +206,9 @@ void Form1::clearForm()
     for (ResultBox* result : results_)
         result->setValue(QString());
     details_.reset();
+    plotEmpty_ = EmptyPlot::Cleared;
     showDetails();
-    if (plot_ != nullptr)
-        plot_->showEmpty(EmptyPlot::Cleared);
+    followInPlot();
 }
 
 // Each result box's tooltip: the details of its part and form, or what the box will hold; and
@@ -214,25 +221,35 @@ void Form1::showDetails()
     showResponse_->setEnabled(details_ && plotSpan(*details_));
 }
 
-// The one frequency-response window, made when first asked for; it then follows every
-// calculation.
+// The one frequency-response window, made when first asked for, and brought up to date with the
+// results shown whenever it is shown again.
 void Form1::showResponse()
 {
     if (!showResponse_->isEnabled())
         return;
-    if (plot_ == nullptr) {
-        QString error;
-        plot_ = openResponsePlot(this, &error);
-        if (plot_ == nullptr) {
-            showMessage_(this, QString::fromUtf8(texts::cannotOpenResponse).arg(error));
-            return;
-        }
-        plot_->showDesign(*details_);
-    }
+    if (plot_ == nullptr)
+        plot_ = makeResponsePlot(this);
     QWidget* window = plot_->window();
     window->show();
+    if (plotStale_)
+        followInPlot();
     window->raise();
     window->activateWindow();
+}
+
+// The plot draws the results shown while it is open; closed, it costs a calculation nothing: it
+// is only marked out of date, and drawn again when shown.
+void Form1::followInPlot()
+{
+    if (plot_ == nullptr)
+        return;
+    plotStale_ = !plot_->window()->isVisible();
+    if (plotStale_)
+        return;
+    if (details_)
+        plot_->showDesign(*details_);
+    else
+        plot_->showEmpty(plotEmpty_);
 }
 
 // The result boxes take no focus, so Ctrl+C reaches the window instead: from a button it arrives
@@ -283,19 +300,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 // The menu a right-click on a result box opens: copy this value as shown, or every result as plain
 // text, then show the frequency response, each window-wide item with its shortcut beside it. It is
-// a popup: it returns at once and deletes itself when closed.
+// a popup: it returns at once. There is one for the window, made once and kept, re-aimed at the box
+// it opens on: a screen reader finds each item through an accessible object that Qt keeps for the
+// item's action and ties to the first menu the action was shown in, so a menu deleted on closing
+// would leave the window-wide actions, shared with every later menu, dead to it.
 void Form1::showCopyMenu(ResultBox* box, const QPoint& position)
 {
-    auto* menu = new QMenu(box);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString value = box->value();
-    menu->addAction(QString::fromUtf8(texts::copyValueItem),
-                    [value] { QGuiApplication::clipboard()->setText(value); })
-        ->setEnabled(!value.isEmpty());
-    menu->addAction(copyAll_);
-    menu->addSeparator();
-    menu->addAction(showResponse_);
-    menu->popup(box->mapToGlobal(position));
+    menuValue_ = box->value();
+    copyValue_->setEnabled(!menuValue_.isEmpty());
+    copyMenu_->popup(box->mapToGlobal(position));
 }
 
 // The report of "Copia tutti i risultati": one line a result box, with quantity, value and unit,
@@ -305,7 +318,7 @@ QString Form1::allResults() const
     QStringList lines;
     for (const ResultBox* box : results_)
         if (!box->value().isEmpty())
-            lines << box->spoken();
+            lines << box->line();
     return resultReport(lines, details_, QLocale());
 }
 

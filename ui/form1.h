@@ -8,14 +8,15 @@
 
 #include "core/network_details.h"
 #include "ui/form_table.h"
+#include "ui/response_plot.h"
 
 class QAction;
 class QLineEdit;
+class QMenu;
 
 namespace tonvella {
 
 struct Outcome;
-class ResponsePlot;
 class ResultBox;
 
 // Shows a message in a modal box titled "tonvella" with one OK button and no icon; returns when
@@ -55,6 +56,7 @@ private:
     void keepOnScreen();
     void showDetails();
     void showResponse();
+    void followInPlot();
     QString allResults() const;
 
     MessageSink showMessage_;
@@ -62,9 +64,14 @@ private:
     std::array<QLineEdit*, entryControls.size()> entries_{};
     std::array<ResultBox*, resultBoxes.size()> results_{};
     QAction* copyAll_ = nullptr;
+    QMenu* copyMenu_ = nullptr;              // every result box's right-click menu
+    QAction* copyValue_ = nullptr;           // its first item, which copies menuValue_
+    QString menuValue_;                      // the value of the box the menu was last opened on
     std::optional<NetworkDetails> details_;  // of the results shown, where a network was designed
     QAction* showResponse_;                  // opens the frequency-response window
     ResponsePlot* plot_ = nullptr;           // that window, once opened; a child of this one
+    bool plotStale_ = true;  // the plot, closed, has not drawn the results shown since
+    EmptyPlot plotEmpty_ = EmptyPlot::Cleared;  // why the plot is empty when there is no design
     bool framed_ = false;  // placed again once the desktop has given the window its frame
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "core/network_details.h"
 
 class QWidget;
@@ -14,9 +12,9 @@ enum class EmptyPlot {
     Cleared,    // "Azzera" emptied the results
 };
 
-// The frequency-response window. It lives in a module of its own, loaded when the window is first
-// opened, so that the main window's start does not pay for Qt Charts. The window belongs to the
-// main window it was made for: it closes with it and is deleted with it.
+// The frequency-response window, drawn by Qt Charts (ui/swr_plot.cpp); the main window knows it
+// only through this interface. The window belongs to the main window it was made for: it closes
+// with it and is deleted with it.
 class ResponsePlot {
 public:
     ResponsePlot() = default;
@@ -33,11 +31,7 @@ public:
     virtual void showEmpty(EmptyPlot reason) = 0;
 };
 
-// The window for a main window, from the module beside the program; absent, with what went wrong
-// in `error`, when the module cannot be loaded.
-ResponsePlot* openResponsePlot(QWidget* mainWindow, QString* error);
+// The window for a main window, hidden until shown.
+ResponsePlot* makeResponsePlot(QWidget* mainWindow);
 
 }  // namespace tonvella
-
-// The module's one entry point, which openResponsePlot looks up by this name.
-extern "C" tonvella::ResponsePlot* tonvellaMakeResponsePlot(QWidget* mainWindow);

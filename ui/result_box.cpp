@@ -1,9 +1,12 @@
 #include "ui/result_box.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 
 #include "ui/colours.h"
+#include "ui/texts.h"
 
 namespace tonvella {
 
@@ -35,9 +38,14 @@ void ResultBox::setValue(const QString& value)
     QAccessible::updateAccessibility(&changed);
 }
 
-QString ResultBox::spoken() const
+QString ResultBox::line() const
 {
     return value().isEmpty() ? quantity_ : quantity_ + ' ' + value() + ' ' + unit_;
+}
+
+QString ResultBox::spoken() const
+{
+    return line().replace(QChar('-'), QChar(texts::minusSign));
 }
 
 void ResultBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -47,6 +55,9 @@ void ResultBox::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     setSelection(0, static_cast<int>(text().size()));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(text(), QClipboard::Selection);
     event->accept();
 }
 

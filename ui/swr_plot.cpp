@@ -1,5 +1,5 @@
 // The frequency-response window: the SWR of both forms of a design across frequency, with their
-// standard pairs and the amateur bands, drawn by Qt Charts. Built as a module of its own (see
+// standard pairs and the amateur bands, drawn by Qt Charts (see
 // ui/response_plot.h); everything it draws comes from the core's curves.
 #include <QApplication>
 #include <QAreaSeries>
@@ -438,9 +438,9 @@ void SwrPlot::copyImage()
 
 }  // namespace
 
-}  // namespace tonvella
-
-extern "C" Q_DECL_EXPORT tonvella::ResponsePlot* tonvellaMakeResponsePlot(QWidget* mainWindow)
+ResponsePlot* makeResponsePlot(QWidget* mainWindow)
 {
-    return new tonvella::SwrPlot(mainWindow);
+    return new SwrPlot(mainWindow);
 }
+
+}  // namespace tonvella

@@ -61,6 +61,10 @@ inline constexpr const char* entryHint =
 // the shortcut that copies every result, as Qt writes it in the window's menu.
 inline constexpr const char* copyAllHint = "%1 copia tutti i risultati.";
 
+// The minus sign a screen reader is given in a result's exponent (U+2212): a speech synthesiser
+// says it, where it passes over the hyphen the box shows.
+inline constexpr char16_t minusSign = u'\u2212';
+
 // The result boxes: each quantity's name and unit as a screen reader and the clipboard give them,
 // the part it is in its form, and the tooltip of an empty box.
 inline constexpr const char* microhenrySymbol = "µH";
@@ -89,7 +93,6 @@ inline constexpr const char* copyAllItem = "Copia tutti i risultati";
 inline constexpr const char* showResponseItem = "Mostra la risposta in frequenza";
 inline constexpr const char* showResponseShortcut = "Ctrl+R";
 inline constexpr const char* showResponseDescription = "%1: mostra la risposta in frequenza";
-inline constexpr const char* cannotOpenResponse = "Impossibile aprire la risposta in frequenza: %1";
 
 // The two series of standard values (IEC 60063), as the tooltips and the plot name them.
 inline constexpr const char* e12 = "E12";

@@ -1,18 +1,23 @@
 """What a screen reader finds in the running program, through AT-SPI.
 
 Usage: atspi_tree.py PID [EXPECTED_RESULT...]
+       atspi_tree.py --menu PID PRESS ITEM...
 Prints every object of the application's tree (role, name, description, and the text of a text
 object), then checks what a blind user needs: a frame titled Tonvella, entries named for their
 quantity and unit, pictures that say what they show, and result boxes that read as quantity, value
-and unit (each EXPECTED_RESULT, for instance "L 318.31E-02 µH", must be the name of an object).
+and unit (each EXPECTED_RESULT, for instance "L 318.31E−02 µH", must be the name of an object).
+With --menu, reads the popup menu that is open instead: its children must be the ITEMs in order,
+each a live object named so ("" for a separator), and the item named PRESS is pressed through
+its accessible action, as a screen reader's user activates it.
 Exits 1 when a check fails, 2 when the program never appears on the accessibility bus.
 """
 
+import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 ENTRY_NAMES = ["f [MHz]", "RL [Ω]", "Rs [Ω]"]
 SHOWN_PICTURES = 2
@@ -94,7 +99,80 @@ def check(tree, expected_results):
     return failures
 
 
+def open_menu(pid):
+    """The popup menu the program shows, found as a screen reader finds it: a popup is no child of
+    the application, so the Down key moves to its first item, and the item that takes the focus
+    leads to its menu."""
+    found = []
+
+    def focused(event):
+        source = event.source
+        if event.detail1 and source is not None and source.get_process_id() == pid and \
+                source.getRoleName() == "menu item":
+            found.append(source.parent)
+            pyatspi.Registry.stop()
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    GLib.timeout_add(200, lambda: subprocess.run(["xdotool", "key", "Down"], check=False) and False)
+    GLib.timeout_add_seconds(WAIT_SECONDS, give_up)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
+    return found[0] if found else None
+
+
+def check_menu(pid, press, expected):
+    """Failures of the open menu against the expected item names; presses the item named press."""
+    menu = open_menu(pid)
+    if menu is None:
+        return ["no menu item took the focus after Down in the open menu"]
+    print(f"{menu.getRoleName()}: {menu.childCount} children")
+    failures = []
+    if menu.childCount != len(expected):
+        failures.append(f"the menu has {menu.childCount} children, not {len(expected)}")
+    pressed = False
+    for index in range(menu.childCount):
+        item = menu.getChildAtIndex(index)
+        if item is None:
+            failures.append(f"child {index} is a null object")
+            continue
+        role, name = item.getRoleName(), item.name
+        print(f"  {role}: {name!r}")
+        want = expected[index] if index < len(expected) else None
+        if want == "":
+            if role != "separator":
+                failures.append(f"child {index} should be a separator, is {role} {name!r}")
+            continue
+        if role != "menu item" or name != want:
+            failures.append(f"child {index} should be the menu item {want!r}, is {role} {name!r}")
+        if name == press:
+            action = item.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            if not names:
+                failures.append(f"{name!r} has no action")
+            else:
+                action.doAction(0)
+                pressed = True
+    if not pressed:
+        failures.append(f"no item {press!r} was pressed")
+    return failures
+
+
 def main():
+    if sys.argv[1] == "--menu":
+        pid, press, expected = int(sys.argv[2]), sys.argv[3], sys.argv[4:]
+        app, found = find_application(pid)
+        if app is None:
+            print(f"FAIL: no application with pid {pid} on the accessibility bus; found: {found}",
+                  file=sys.stderr)
+            return 2
+        failures = check_menu(pid, press, expected)
+        for failure in failures:
+            print(f"FAIL: {failure}", file=sys.stderr)
+        return 1 if failures else 0
     pid = int(sys.argv[1])
     app, found = find_application(pid)
     if app is None:

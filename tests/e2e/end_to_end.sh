@@ -187,7 +187,43 @@ check "the upper slot does not show Image1's plain paper near the load" \
 step "a screen reader finds the window, the entries, the schematics and the results"
 check "what a screen reader finds (the tree above)" \
     "$python" "$(dirname "$0")/atspi_tree.py" "$program_pid" \
-    "L 318.31E-02 µH" "C 636.62E+01 pF" "L1 397.89E-02 µH" "C1 795.77E+01 pF"
+    "L 318.31E−02 µH" "C 636.62E+01 pF" "L1 397.89E−02 µH" "C1 795.77E+01 pF"
+
+# What the clipboard or the primary selection holds; never waiting on an owner for good.
+clipboard_text() { timeout 10 xclip -selection "$1" -o 2>/dev/null; }
+menu_open() { xdotool search --onlyvisible --class tonvella 2>/dev/null | grep -qvx "$window"; }
+menu_closed() { ! menu_open; }
+
+step "a double click on the C box puts its whole value in the primary selection"
+printf 'before' | xclip -selection primary >/dev/null 2>&1
+xdotool mousemove --window "$window" 452 214 click --repeat 2 --delay 80 1
+holds_c_value() { [ "$(clipboard_text primary)" = "636.62E+01" ]; }
+wait_until holds_c_value || true
+check "the primary selection holds '$(clipboard_text primary)' after a double click on C" \
+    holds_c_value
+
+step "a result box's menu reads whole to a screen reader on every opening, and its items work"
+menu_items=("Copia il valore" "Copia tutti i risultati" "" "Mostra la risposta in frequenza")
+# The L box's menu, then the C1 box's: the window-wide items too are live objects the second time.
+for opening in "452 179 Copia il valore" "452 298 Copia tutti i risultati"; do
+    set -- $opening
+    x=$1 y=$2
+    shift 2
+    press="$*"
+    printf 'before' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool mousemove --window "$window" "$x" "$y" click 3
+    wait_until menu_open || true
+    check "the menu at ($x, $y) as a screen reader reads it, pressing '$press'" \
+        "$python" "$(dirname "$0")/atspi_tree.py" --menu "$program_pid" "$press" "${menu_items[@]}"
+    wait_until menu_closed || { xdotool key Escape; wait_until menu_closed || true; }
+    case $press in
+    "Copia il valore") copied_right() { [ "$(clipboard_text clipboard)" = "318.31E-02" ]; } ;;
+    *) copied_right() { clipboard_text clipboard | grep -qx "C1 795.77E+01 pF"; } ;;
+    esac
+    wait_until copied_right || true
+    check "'$press' pressed through AT-SPI left the clipboard holding '$(clipboard_text clipboard | head -n 3)'" \
+        copied_right
+done
 
 step "a 10 MB paste into f, twice, leaves the program idle, and Azzera gives its memory back"
 before_kb=$(resident_kb)
@@ -256,7 +292,6 @@ done
 click_at 375 347
 # A right-click on the L box (Label3); its menu's last item opens the plot.
 xdotool mousemove --window "$window" 452 179 click 3
-menu_open() { xdotool search --onlyvisible --class tonvella 2>/dev/null | grep -qvx "$window"; }
 wait_until menu_open || true
 xdotool key Up Return
 plot_title="Risposta in frequenza — Tonvella"

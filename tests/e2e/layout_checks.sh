@@ -47,6 +47,15 @@ check_prefix() {
         expect "desktop entry is valid" desktop-file-validate "$desktop"
         expect "desktop entry's Icon= is $id" test "$(desktop_value "$desktop" Icon)" = "$id"
         expect "desktop entry starts tonvella" test "$(desktop_value "$desktop" Exec)" = tonvella
+        # A kind of program, as a menu lists it, and what Italian radio amateurs search for.
+        expect "desktop entry's Italian GenericName" \
+            test "$(desktop_value "$desktop" 'GenericName\[it\]')" = \
+            "Calcolatore di reti di adattamento a L"
+        local keyword
+        for keyword in ROS SWR accordatore radioamatori; do
+            expect "desktop entry's Italian keywords hold $keyword" \
+                eval 'desktop_value "$desktop" "Keywords\\[it\\]" | tr ";" "\n" | grep -qx "$keyword"'
+        done
     fi
 
     local metainfo=$prefix/share/metainfo/$id.metainfo.xml
@@ -57,6 +66,12 @@ check_prefix() {
             echo "skip: appstreamcli is not installed, AppStream file not validated"
         fi
         expect "AppStream id is $id" test "$(xml_text "$metainfo" id)" = "$id"
+        local named
+        for named in "Ctrl+C" "Ctrl+Shift+C" "Ctrl+Maiusc+C" "Ctrl+R" "E12" "tooltip" "plot" \
+            "suggerimento" "grafico del ROS"; do
+            expect "AppStream description names $named" \
+                eval 'sed -n "/<description>/,/<\/description>/p" "$metainfo" | grep -qF -- "$named"'
+        done
         expect "AppStream file launches $id.desktop" \
             test "$(xml_text "$metainfo" launchable)" = "$id.desktop"
         expect "newest AppStream release is $version" \
@@ -77,20 +92,43 @@ check_prefix() {
         expect "hicolor/$size icon is $size pixels" test "$(png_size "$icon")" = "$size"
     done
 
-    local manual=$prefix/share/man/man1/tonvella.1.gz
-    if [ -f "$manual" ]; then
-        expect "manual page is intact gzip" gzip -t "$manual"
+    # The English page and the Italian one, each dated, clean, and covering what the window does.
+    local manual page words word
+    for page in man1 it/man1; do
+        manual=$prefix/share/man/$page/tonvella.1.gz
+        [ -f "$manual" ] || continue
+        expect "$page manual page is intact gzip" gzip -t "$manual"
         if [ -f "$metainfo" ]; then
             local released
             released=$(xml_attr "$metainfo" release date)
-            expect "manual page is dated $released, the newest release's date" \
+            expect "$page manual page is dated $released, the newest release's date" \
                 test "$(zcat "$manual" | sed -n 's/^\.TH TONVELLA 1 "\([^"]*\)".*/\1/p')" = "$released"
         fi
         if command -v mandoc >/dev/null; then
-            expect "manual page passes mandoc -T lint" mandoc -T lint -W warning "$manual"
+            expect "$page manual page passes mandoc -T lint" mandoc -T lint -W warning "$manual"
         else
-            echo "skip: mandoc is not installed, manual page not linted"
+            echo "skip: mandoc is not installed, $page manual page not linted"
         fi
+        if command -v man >/dev/null; then
+            expect "$page manual page renders with no warning from man" \
+                eval 'test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"'
+        fi
+        words=("Ctrl+C" "Ctrl+R" "Rhi" "Rlo" "Copia tutti i risultati" "Copia il valore"
+               "ROS in funzione della frequenza" "E12" "IARU" "318,31E" "318.31E")
+        [ "$page" = man1 ] && words+=("Ctrl+Shift+C" "primary selection" "tooltip")
+        [ "$page" = it/man1 ] && words+=("Ctrl+Maiusc+C" "selezione primaria" "tooltip")
+        for word in "${words[@]}"; do
+            expect "$page manual page names $word" eval 'zcat "$manual" | grep -qF -- "$word"'
+        done
+    done
+    # Where man finds each page: the Italian one under an Italian locale, the English otherwise.
+    if command -v man >/dev/null && [ -f "$prefix/share/man/it/man1/tonvella.1.gz" ]; then
+        expect "man -L it finds the Italian page" \
+            test "$(MANPATH=$prefix/share/man man -L it_IT.UTF-8 -w tonvella 2>/dev/null)" = \
+            "$prefix/share/man/it/man1/tonvella.1.gz"
+        expect "man -L C finds the English page" \
+            test "$(MANPATH=$prefix/share/man man -L C -w tonvella 2>/dev/null)" = \
+            "$prefix/share/man/man1/tonvella.1.gz"
     fi
     return 0
 }

@@ -10,7 +10,7 @@ done
 source "$(dirname "$0")/layout_checks.sh"
 
 # What the package needs at run time without linking it, and libraries only dpkg-shlibdeps finds:
-# Qt Charts through the frequency-response window's module alone; what it recommends; what it
+# Qt Charts, which the frequency-response window alone uses; what it recommends; what it
 # needs no more (its plugins come with libqt6gui6).
 runtime_packages=(fonts-liberation qt6-translations-l10n libqt6widgets6 libqt6charts6)
 recommended_packages=(qt6-wayland)

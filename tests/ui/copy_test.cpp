@@ -75,6 +75,26 @@ TEST_F(CopyTest, DoubleClickSelectsTheWholeValueAndCtrlCCopiesIt)
     EXPECT_EQ(QApplication::focusWidget(), focused);
 }
 
+// A double click offers the whole value to the desktop's primary selection, which a middle click
+// pastes, as a drag over it does; the clipboard itself waits for Ctrl+C. Qt's offscreen platform
+// has no primary selection (the end-to-end run reads it on X); there the clipboard must still be
+// left alone.
+TEST_F(CopyTest, DoubleClickOffersTheWholeValueToThePrimarySelection)
+{
+    calculate();
+    QClipboard* clipboard = QApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText("before", QClipboard::Selection);
+    doubleClick("Label11");
+    EXPECT_EQ(clipboard->text(), "before");
+    if (clipboard->supportsSelection())
+        EXPECT_EQ(clipboard->text(QClipboard::Selection), "397,89E-02");
+    else
+        EXPECT_EQ(QGuiApplication::platformName(), "offscreen")
+            << "a platform without a primary selection: "
+            << QGuiApplication::platformName().toStdString();
+}
+
 TEST_F(CopyTest, CtrlCInAnEntryCopiesTheLatestSelection)
 {
     calculate();

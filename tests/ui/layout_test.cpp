@@ -126,8 +126,9 @@ TEST_F(LayoutTest, EveryControlIsAsDesigned)
                 break;
         }
     }
+    // The windows it owns (the result boxes' menu, the plot) are not controls on the form.
     for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        EXPECT_TRUE(names.contains(child->objectName()))
+        EXPECT_TRUE(child->isWindow() || names.contains(child->objectName()))
             << "undesigned control " << child->objectName().toStdString();
 }
 

@@ -6,7 +6,11 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
@@ -87,9 +91,10 @@ struct ResultReading {
 
 TEST_F(ReadingTest, ResultBoxesReadAsQuantityValueAndUnit)
 {
-    const std::vector<ResultReading> readings{{"Label3", "L", "L 318.31E-02 µH"},
+    // Each exponent's minus a true one (U+2212), which speech says.
+    const std::vector<ResultReading> readings{{"Label3", "L", "L 318.31E\u221202 µH"},
                                               {"Label4", "C", "C 636.62E+01 pF"},
-                                              {"Label11", "L1", "L1 397.89E-02 µH"},
+                                              {"Label11", "L1", "L1 397.89E\u221202 µH"},
                                               {"Label12", "C1", "C1 795.77E+01 pF"}};
     for (const auto& [box, empty, computed] : readings)
         EXPECT_EQ(nameOf(control(box)), empty) << box;
@@ -105,6 +110,28 @@ TEST_F(ReadingTest, ResultBoxesReadAsQuantityValueAndUnit)
     for (const auto& [box, empty, computed] : readings) {
         EXPECT_EQ(nameOf(control(box)), empty) << box;
         EXPECT_TRUE(nameChangeRaisedFor(control(box))) << box;
+    }
+}
+
+// Under an Italian desktop, 14.2 MHz, 50 and 200 Ω: the box shows the value as it is written,
+// while a screen reader is given each exponent's sign as a minus it can say.
+TEST_F(ReadingTest, ANegativeExponentIsSpokenAsMinus)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    calculate({"14.2", "50", "200"});
+    QLocale::setDefault(previous);
+    const std::vector<std::pair<const char*, QString>> shownAndSpoken{{"Label3", "970,65E-03"},
+                                                                      {"Label4", "970,65E-01"},
+                                                                      {"Label11", "129,42E-02"},
+                                                                      {"Label12", "129,42E+00"}};
+    const std::vector<QString> spoken{"L 970,65E\u221203 µH", "C 970,65E\u221201 pF",
+                                      "L1 129,42E\u221202 µH", "C1 129,42E+00 pF"};
+    for (std::size_t i = 0; i < spoken.size(); ++i) {
+        const auto& [box, shown] = shownAndSpoken[i];
+        EXPECT_EQ(control<QLabel>(box)->text(), shown) << box;
+        EXPECT_EQ(nameOf(control(box)), spoken[i]) << box;
+        EXPECT_FALSE(nameOf(control(box)).contains('-')) << box;
     }
 }
 
@@ -150,6 +177,74 @@ TEST_F(ReadingTest, EntriesHintTheirQuantityAndTheFormOfANumber)
         EXPECT_TRUE(hint.contains("forma esponenziale")) << entry;
         EXPECT_TRUE(hint.contains("Ad es: 1.23 , 1E-5 , 5E3")) << entry;
     }
+}
+
+// A result box's right-click menu as a screen reader reads it, opened again and again on one box
+// and on others: every item there each time, named and with its role, its parent the menu, and
+// usable through its accessible action. The first two items' texts are the window's own; the
+// last, which opens the plot, is read as the menu shows it.
+TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
+{
+    calculate({"1", "10", "50"});
+    struct Opening {
+        const char* box;
+        std::size_t pressed;  // the item pressed through the accessibility interface
+    };
+    const std::vector<Opening> openings{
+        {"Label3", 1}, {"Label3", 0}, {"Label12", 1}, {"Label4", 0}, {"Label11", 3}};
+    QWidget* window = control("Label3")->window();
+    for (const auto& [box, pressed] : openings) {
+        SCOPED_TRACE(box);
+        QApplication::clipboard()->setText("before");
+        QWidget* target = control(box);
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          target->mapTo(window, target->rect().center()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::PopupMenu);
+        ASSERT_EQ(reader->childCount(), 4);
+        std::vector<QAccessibleInterface*> items;
+        for (int i = 0; i < reader->childCount(); ++i) {
+            QAccessibleInterface* item = reader->child(i);
+            ASSERT_NE(item, nullptr) << i;
+            EXPECT_TRUE(item->isValid()) << i;
+            ASSERT_NE(item->parent(), nullptr) << i;
+            EXPECT_EQ(item->parent()->object(), menu) << i;
+            EXPECT_EQ(reader->indexOfChild(item), i);
+            items.push_back(item);
+        }
+        EXPECT_EQ(items[0]->text(QAccessible::Name), "Copia il valore");
+        EXPECT_EQ(items[1]->text(QAccessible::Name), "Copia tutti i risultati");
+        EXPECT_EQ(items[2]->role(), QAccessible::Separator);
+        EXPECT_EQ(items[3]->text(QAccessible::Name),
+                  menu->actions().at(3)->text().remove('&').section('\t', 0, 0));
+        EXPECT_FALSE(items[3]->text(QAccessible::Name).isEmpty());
+        for (std::size_t i : {0U, 1U, 3U}) {
+            EXPECT_EQ(items[i]->role(), QAccessible::MenuItem) << i;
+            EXPECT_FALSE(items[i]->state().disabled) << i;
+            ASSERT_NE(items[i]->actionInterface(), nullptr) << i;
+            EXPECT_TRUE(items[i]->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()))
+                << i;
+        }
+        items[pressed]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (menu->isVisible())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible());
+        if (pressed == 0) {
+            EXPECT_EQ(QApplication::clipboard()->text(), control<QLabel>(box)->text());
+        } else if (pressed == 1) {
+            EXPECT_TRUE(QApplication::clipboard()->text().contains(
+                "\nL 318.31E-02 µH\nC 636.62E+01 pF\nL1 397.89E-02 µH\nC1 795.77E+01 pF\n"))
+                << QApplication::clipboard()->text().toStdString();
+        }
+    }
+    // The last item pressed opened the plot.
+    QWidget* plot = form.findChild<QWidget*>(QStringLiteral("ResponsePlot"));
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
 }
 
 TEST(ReadingMessages, TheMessageBoxIsAnAlert)

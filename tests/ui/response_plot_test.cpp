@@ -193,6 +193,57 @@ TEST_F(ResponsePlotTest, FollowsTheMainWindowsCommands)
     EXPECT_FALSE(plot()->isVisible());
 }
 
+// Closed, the plot is left as it was through every "Calcola", and shown again, whether from the
+// shortcut or from a result box's menu, it shows the latest design.
+TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesign)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    const QList<QPointF> first = series("lowPass")->points();
+    plot()->close();
+    ASSERT_FALSE(plot()->isVisible());
+
+    design("28", "200", "50");
+    design("14.2", "50", "50");
+    EXPECT_NEAR(frequencyAxis()->min(), 14.2 / 3, 1e-9) << "the closed plot was redrawn";
+    EXPECT_EQ(series("lowPass")->points(), first);
+    EXPECT_TRUE(emptyText().isEmpty());
+    design("7.1", "50", "600");
+    EXPECT_NEAR(series("designFrequency")->at(0).x(), 14.2, 1e-12);
+
+    pressShortcut();
+    EXPECT_TRUE(plot()->isVisible());
+    EXPECT_TRUE(emptyText().isEmpty());
+    EXPECT_NEAR(frequencyAxis()->min(), 7.1 / 3, 1e-9);
+    EXPECT_NEAR(series("designFrequency")->at(0).x(), 7.1, 1e-12);
+    EXPECT_NE(series("lowPass")->points(), first);
+    EXPECT_TRUE(plot()->accessibleDescription().contains(QStringLiteral("7,1")) ||
+                plot()->accessibleDescription().contains(QStringLiteral("7.1")))
+        << plot()->accessibleDescription().toStdString();
+
+    // Closed again: equal resistances, then a design; reopened from a menu, the design is shown.
+    plot()->close();
+    design("3.5", "50", "50");
+    design("3.6", "600", "50");
+    QWidget* box = control("Label4");
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
+                      box->mapTo(&form, box->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->actions().constLast()->trigger();
+    menu->close();
+    EXPECT_TRUE(plot()->isVisible());
+    EXPECT_TRUE(emptyText().isEmpty());
+    EXPECT_NEAR(series("designFrequency")->at(0).x(), 3.6, 1e-12);
+    EXPECT_NEAR(frequencyAxis()->min(), 3.6 / 3, 1e-9);
+
+    // While shown, it follows each "Calcola" at once.
+    design("14.2", "50", "50");
+    EXPECT_TRUE(emptyText().contains(QStringLiteral("Rs uguale a RL")))
+        << emptyText().toStdString();
+}
+
 // Each curve's points are the test's own circuit's SWR at their frequencies, up to the plot's top.
 TEST_F(ResponsePlotTest, CurvesAreTheCircuitsResponse)
 {

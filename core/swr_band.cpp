@@ -6,19 +6,29 @@ namespace tonvella {
 
 namespace {
 
-bool inside(Form form, double q, double frequencyRatio)
+struct Parts {
+    Form form;
+    double q;
+    double seriesRatio;
+    double shuntRatio;
+};
+
+bool inside(const Parts& p, double frequencyRatio)
 {
-    return scaledMismatch(form, q, 1, 1, frequencyRatio).swr <= bandSwrLimit;
+    return scaledMismatch(p.form, p.q, p.seriesRatio, p.shuntRatio, frequencyRatio).swr <=
+           bandSwrLimit;
 }
 
-// From the design frequency (ratio 1, where SWR is 1) the SWR only grows on either side, so the
-// edge is the one crossing met by stepping out by factors of two and then halving the last step.
-// Steps stop where the ratio leaves the normal doubles: the form then passes on to DC or upwards.
-std::optional<double> edge(Form form, double q, double step)
+// The SWR of an L-section has one minimum across frequency (at the design frequency for the
+// exact parts) and grows on either side of it, so where the design frequency lies within the
+// band, the edge is the one crossing met by stepping out from it by factors of two and then
+// halving the last step. Steps stop where the ratio leaves the normal doubles: the form then
+// passes on to DC or upwards.
+std::optional<double> edge(const Parts& parts, double step)
 {
     double in = 1;
     double out = in * step;
-    while (inside(form, q, out)) {
+    while (inside(parts, out)) {
         in = out;
         out *= step;
         if (!std::isnormal(out))
@@ -28,22 +38,28 @@ std::optional<double> edge(Form form, double q, double step)
         const double middle = in + (out - in) / 2;
         if (middle == in || middle == out)
             return in;
-        (inside(form, q, middle) ? in : out) = middle;
+        (inside(parts, middle) ? in : out) = middle;
     }
 }
 
 }  // namespace
 
-SwrBand swrBand(Form form, double q, double excess)
+std::optional<SwrBand> swrBand(Form form, double q, double excess, double seriesRatio,
+                               double shuntRatio)
 {
-    SwrBand band{edge(form, q, 0.5), edge(form, q, 2)};
+    const Parts parts{form, q, seriesRatio, shuntRatio};
+    if (!inside(parts, 1))
+        return std::nullopt;
+    SwrBand band{edge(parts, 0.5), edge(parts, 2)};
     if (std::fabs(excess) < unplacedExcess) {
+        // Exactly 2 passes on; only near it is the edge in doubt.
+        const bool unplaced = excess != 0;
         if (form == Form::LowPass) {
             band.lower.reset();
-            band.lowerUnplaced = true;
+            band.lowerUnplaced = unplaced;
         } else {
             band.upper.reset();
-            band.upperUnplaced = true;
+            band.upperUnplaced = unplaced;
         }
     }
     return band;

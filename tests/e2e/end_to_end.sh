@@ -259,7 +259,7 @@ xdotool mousemove --window "$window" 452 179 click 3
 menu_open() { xdotool search --onlyvisible --class tonvella 2>/dev/null | grep -qvx "$window"; }
 wait_until menu_open || true
 xdotool key Up Return
-plot_title="Risposta in frequenza — Tonvella"
+plot_title="ROS in funzione della frequenza — Tonvella"
 plot_window=$(find_window "$plot_title") || fail "no frequency-response window"
 # Both exact curves are drawn: the low-pass form's blue and the high-pass form's orange, each
 # over some hundreds of pixels.

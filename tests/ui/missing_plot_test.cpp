@@ -10,7 +10,7 @@
 namespace tonvella {
 namespace {
 
-const QString cannotOpen = QStringLiteral("Impossibile aprire la risposta in frequenza: ");
+const QString cannotOpen = QStringLiteral("Impossibile aprire il grafico del ROS in funzione della frequenza: ");
 
 class MissingPlotTest : public FormFixture {
 protected:

@@ -1,5 +1,6 @@
 // The result boxes' tooltips as text, from the core's details of a design.
 #include "ui/result_details.h"
+#include "tests/ui/report_texts.h"
 #include "tests/ui/tooltip_texts.h"
 
 #include "core/calculate.h"
@@ -326,53 +327,7 @@ TEST(ResultReport, TellsTheInputsTheResultsAndEachFormOnce)
                               "C1 129,42E+00 pF"};
     const QString report =
         resultReport(results, calculateWithDetails("14.2", "50", "200").details, italian);
-    EXPECT_EQ(report.toStdString(),
-              "L 970,65E-03 µH\n"
-              "C 970,65E-01 pF\n"
-              "L1 129,42E-02 µH\n"
-              "C1 129,42E+00 pF\n"
-              "Elemento in parallelo dal lato del generatore (Rs > RL)\n"
-              "\n"
-              "Passa-basso: L in serie, C in parallelo\n"
-              "Induttanza in serie del passa-basso: L = 970,65 nH\n"
-              "Capacità in parallelo del passa-basso: C = 97,065 pF\n"
-              "Coppia E12 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-              "Con tolleranza ±10 %: ROS fino a 1,53\n"
-              "La coppia E12 copre per intero: 30 m, 20 m\n"
-              "Coppia E24 migliore: L = 1,0 µH, C = 100 pF; ROS 1,10, perdita di ritorno 26,7 dB\n"
-              "Con tolleranza ±5 %: ROS fino a 1,29\n"
-              "La coppia E24 copre per intero: 30 m, 20 m\n"
-              "L con 100 W al carico: 173 V di picco, 1,41 A efficaci\n"
-              "L con 1 kW al carico: 548 V di picco, 4,47 A efficaci\n"
-              "C con 100 W al carico: 200 V di picco, 1,22 A efficaci\n"
-              "C con 1 kW al carico: 632 V di picco, 3,87 A efficaci\n"
-              "Banda con ROS ≤ 2: da 10,3 a 17,2 MHz\n"
-              "Bande radioamatoriali coperte per intero: 20 m\n"
-              "Perdite (Q a vuoto: L 100, C 1000): 1,87 % della potenza in ingresso (0,0820 dB)\n"
-              "Potenza dissipata con 1 kW in ingresso: L 17,0 W, C 1,71 W\n"
-              "Reattanze a 14,2 MHz: L +86,603 Ω, C −115,47 Ω\n"
-              "\n"
-              "Passa-alto: L1 in parallelo, C1 in serie\n"
-              "Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"
-              "Capacità in serie del passa-alto: C1 = 129,42 pF\n"
-              "Coppia E12 migliore: L1 = 1,2 µH, C1 = 150 pF; ROS 1,24, perdita di ritorno 19,5 dB\n"
-              "Con tolleranza ±10 %: ROS fino a 1,47\n"
-              "La coppia E12 copre per intero: 20 m, 17 m\n"
-              "Coppia E24 migliore: L1 = 1,3 µH, C1 = 130 pF; ROS 1,01, perdita di ritorno 43,5 dB\n"
-              "Con tolleranza ±5 %: ROS fino a 1,16\n"
-              "La coppia E24 copre per intero: 20 m, 17 m\n"
-              "L1 con 100 W al carico: 200 V di picco, 1,22 A efficaci\n"
-              "L1 con 1 kW al carico: 632 V di picco, 3,87 A efficaci\n"
-              "C1 con 100 W al carico: 173 V di picco, 1,41 A efficaci\n"
-              "C1 con 1 kW al carico: 548 V di picco, 4,47 A efficaci\n"
-              "Banda con ROS ≤ 2: da 11,7 a 19,5 MHz\n"
-              "Bande radioamatoriali coperte per intero: 20 m, 17 m\n"
-              "Perdite (Q a vuoto: L1 100, C1 1000): 1,87 % della potenza in ingresso (0,0820 dB)\n"
-              "Potenza dissipata con 1 kW in ingresso: L1 17,0 W, C1 1,70 W\n"
-              "Reattanze a 14,2 MHz: L1 +115,47 Ω, C1 −86,603 Ω\n"
-              "\n"
-              "Q della rete: 1,73\n"
-              "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω\n");
+    EXPECT_EQ(report.toStdString(), reports::shuntAtGenerator14MHz);
     QStringList lines = report.split('\n', Qt::SkipEmptyParts);
     const qsizetype count = lines.size();
     lines.removeDuplicates();

@@ -35,7 +35,8 @@ void BM_Click(benchmark::State& state, Texts texts)
 void BM_ToolTips(benchmark::State& state, Texts texts)
 {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
-    const tonvella::Calculation c = tonvella::calculateWithDetails(texts.f, texts.rl, texts.rs, ",");
+    const tonvella::Calculation c =
+        tonvella::calculateWithDetails(texts.f, texts.rl, texts.rs, ",");
     for (auto _ : state) {
         std::array<QString, 4> tips;
         for (int box = 0; box < 4; ++box)

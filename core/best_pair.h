@@ -26,8 +26,8 @@ bool practicalPart(bool inductor, double value);
 struct StandardPair {
     double series = 0;  // same unit as the design's value: µH or pF
     double shunt = 0;
-    Mismatch mismatch;      // with both parts on their values
-    double worstSwr = 1;    // with each part anywhere within its series' tolerance
+    Mismatch mismatch;           // with both parts on their values
+    double worstSwr = 1;         // with each part anywhere within its series' tolerance
     bool practicalParts = true;  // both parts within the practical values
 };
 

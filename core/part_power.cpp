@@ -31,9 +31,10 @@ NetworkStress networkStress(double q, double rHi, double rLo, double power)
 }
 
 // The circuit in units of Rlo: the series part j·q (low-pass) or −j·q, the shunt part −j·r/q or
-// j·r/q with r = 1 + q² (each scaled as its value is), each with its loss resistance; the load is 1 with the shunt part across
-// the generator, r with it across the load. With the voltage across the shunt part set to 1 the
-// currents follow from Ohm's law, and so the power each part and the load take.
+// j·r/q with r = 1 + q² (each scaled as its value is), each with its loss resistance; the load is 1
+// with the shunt part across the generator, r with it across the load. With the voltage across the
+// shunt part set to 1 the currents follow from Ohm's law, and so the power each part and the load
+// take.
 std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side, double seriesRatio,
                                           double shuntRatio)
 {

@@ -178,13 +178,15 @@ QString stressLine(const ResultBoxRow& part, const PartStress& stress, double wa
 {
     const QString power = n.watts(watts);
     if (stress.peakVoltage && stress.rmsCurrent)
-        return utf8(text::stress).arg(name(part), power, n.volts(*stress.peakVoltage),
-                                      n.significant(*stress.rmsCurrent, ratingDigits));
+        return utf8(text::stress)
+            .arg(name(part), power, n.volts(*stress.peakVoltage),
+                 n.significant(*stress.rmsCurrent, ratingDigits));
     if (stress.rmsCurrent)
         return utf8(text::stressWithoutVoltage)
             .arg(name(part), power, n.significant(*stress.rmsCurrent, ratingDigits));
     if (stress.peakVoltage)
-        return utf8(text::stressWithoutCurrent).arg(name(part), power, n.volts(*stress.peakVoltage));
+        return utf8(text::stressWithoutCurrent)
+            .arg(name(part), power, n.volts(*stress.peakVoltage));
     return {};
 }
 
@@ -299,8 +301,8 @@ QString resultToolTip(const std::optional<NetworkDetails>& details, int box, con
     const FormParts& form = formOf(b.lowPass);
     const FormDetails& f = detailsOf(*details, form);
     const PartDetails& part = partOf(f, b);
-    QStringList lines{
-        utf8(text::partLine).arg(utf8(b.role), name(b), n.part(part.value, b.inductor, valueDigits))};
+    QStringList lines{utf8(text::partLine)
+                          .arg(utf8(b.role), name(b), n.part(part.value, b.inductor, valueDigits))};
     lines << standardLines(f, form, n, false) << stressLines(*details, b, n) << bandLines(f, n)
           << lossLines(f, form, n);
     if (part.reactance)

@@ -335,8 +335,8 @@ QString SwrPlot::curveName(const NetworkDetails& details, const CurveRow& row) c
     const double coil = lowPass ? pair.series : pair.shunt;
     const double capacitor = lowPass ? pair.shunt : pair.series;
     return text(texts::plot::standardPair)
-        .arg(form, text(row.parts == CurveParts::E12 ? texts::e12 : texts::e24),
-             value(coil, true), value(capacitor, false));
+        .arg(form, text(row.parts == CurveParts::E12 ? texts::e12 : texts::e24), value(coil, true),
+             value(capacitor, false));
 }
 
 void SwrPlot::showDesign(const NetworkDetails& details)
@@ -431,8 +431,8 @@ QString SwrPlot::description(const NetworkDetails& details, const Curves& curves
         const QString at = mhz(s->lowest.megahertz);
         // The band the details give, as the tooltip states it; the curve's own where the parts
         // match within SWR 2 only away from the design frequency.
-        const FormDetails& form = curveRows[i].form == Form::LowPass ? details.lowPass
-                                                                      : details.highPass;
+        const FormDetails& form =
+            curveRows[i].form == Form::LowPass ? details.lowPass : details.highPass;
         const std::optional<FrequencyBand>& detailsBand =
             curveRows[i].parts == CurveParts::Exact ? form.band
             : curveRows[i].parts == CurveParts::E12 ? form.e12->band

@@ -429,10 +429,10 @@ TEST(NearTwoToOne, ExactlyTwoReachesDcAndGoesOnUpwards)
         EXPECT_TRUE(high.lower);
         const NetworkDetails& n = *c.details;
         for (const double megahertz : {7e-3, 7e-6}) {
-            EXPECT_LE(circuit::swrAtMegahertz(
-                          {true, n.lowPass.series.value, n.lowPass.shunt.value, n.rs, n.rl},
-                          megahertz),
-                      2)
+            EXPECT_LE(
+                circuit::swrAtMegahertz(
+                    {true, n.lowPass.series.value, n.lowPass.shunt.value, n.rs, n.rl}, megahertz),
+                2)
                 << megahertz;
             EXPECT_LE(circuit::swrAtMegahertz(
                           {false, n.highPass.series.value, n.highPass.shunt.value, n.rs, n.rl},

@@ -10,7 +10,8 @@
 namespace tonvella {
 namespace {
 
-const QString cannotOpen = QStringLiteral("Impossibile aprire il grafico del ROS in funzione della frequenza: ");
+const QString cannotOpen =
+    QStringLiteral("Impossibile aprire il grafico del ROS in funzione della frequenza: ");
 
 class MissingPlotTest : public FormFixture {
 protected:

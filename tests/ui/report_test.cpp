@@ -99,16 +99,16 @@ TEST_P(WholeReport, IsWhatTheWindowCopies)
     EXPECT_EQ(clipboard().toStdString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothSides, WholeReport,
-    testing::Values(ReportCase{"GeneratorSideByShortcut", "50", "200", Way::Shortcut,
-                               reports::shuntAtGenerator14MHz},
-                    ReportCase{"GeneratorSideByMenu", "50", "200", Way::Menu,
-                               reports::shuntAtGenerator14MHz},
-                    ReportCase{"LoadSideByShortcut", "200", "50", Way::Shortcut,
-                               reports::shuntAtLoad14MHz},
-                    ReportCase{"LoadSideByMenu", "200", "50", Way::Menu, reports::shuntAtLoad14MHz}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(BothSides, WholeReport,
+                         testing::Values(ReportCase{"GeneratorSideByShortcut", "50", "200",
+                                                    Way::Shortcut, reports::shuntAtGenerator14MHz},
+                                         ReportCase{"GeneratorSideByMenu", "50", "200", Way::Menu,
+                                                    reports::shuntAtGenerator14MHz},
+                                         ReportCase{"LoadSideByShortcut", "200", "50",
+                                                    Way::Shortcut, reports::shuntAtLoad14MHz},
+                                         ReportCase{"LoadSideByMenu", "200", "50", Way::Menu,
+                                                    reports::shuntAtLoad14MHz}),
+                         caseName);
 
 // A selected result changes nothing of what copies everything.
 TEST_F(ReportTest, CopyAllIgnoresASelection)
@@ -145,8 +145,9 @@ TEST_F(ReportTest, EqualResistancesNeedNoNetwork)
     ASSERT_EQ(messages.size(), 1u);
     copyAll(Way::Shortcut);
     EXPECT_EQ(clipboard(), messages.front() + '\n');
-    EXPECT_EQ(clipboard().toStdString(),
-              "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico\n");
+    EXPECT_EQ(
+        clipboard().toStdString(),
+        "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico\n");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QImage>
 #include <QGraphicsSimpleTextItem>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -91,7 +91,8 @@ TEST_F(ResponsePlotTest, OfferedOnlyWithADesign)
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     EXPECT_TRUE(plot()->isVisible());
-    EXPECT_EQ(plot()->windowTitle(), QString::fromUtf8("ROS in funzione della frequenza — Tonvella"));
+    EXPECT_EQ(plot()->windowTitle(),
+              QString::fromUtf8("ROS in funzione della frequenza — Tonvella"));
     // The main window names the shortcut for a screen reader; its menus name it beside the item.
     EXPECT_TRUE(form.accessibleDescription().contains(QStringLiteral("Ctrl+R")))
         << form.accessibleDescription().toStdString();
@@ -330,8 +331,8 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
     for (QGraphicsItem* item : chart->childItems())
         if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item); label && label->isVisible())
             strips << label->text();
-    EXPECT_EQ(strips, (QStringList{"60 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m",
-                                   "10 m"}));
+    EXPECT_EQ(strips,
+              (QStringList{"60 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
 
     QStringList legend;
     for (QLegendMarker* marker : chart->legend()->markers())
@@ -383,7 +384,8 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
     EXPECT_LT(swr(upper - 0.05), 2);
     EXPECT_GT(swr(upper + 0.05), 2);
     EXPECT_TRUE(form.findChild<QWidget*>("Label3")->toolTip().contains(
-        QString::fromUtf8("Banda con ROS ≤ 2: da %1 a %2 MHz\n").arg(m.captured(3), m.captured(4))));
+        QString::fromUtf8("Banda con ROS ≤ 2: da %1 a %2 MHz\n")
+            .arg(m.captured(3), m.captured(4))));
     // The pairs named as the tooltips name them, the coil first as the result boxes are.
     for (const char* named : {"Passa-alto:", "Passa-basso E12 (1.0 µH, 100 pF)",
                               "Passa-alto E24 (1.3 µH, 130 pF)", "20 m", "40 m"})

@@ -61,83 +61,87 @@ INSTANTIATE_TEST_SUITE_P(
                 "Reattanza a 14,2 MHz: X = −115,47 Ω\n"
                 "Q della rete: 1,73\n"
                 "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω"},
-        TipCase{"HighPassShuntAt14MHz", "14.2", "50", "200", 2, &italian,
-                "Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"
-                "Coppia E12 migliore: L1 = 1,2 µH, C1 = 150 pF; ROS 1,24\n"
-                "Con tolleranza ±10 %: ROS fino a 1,47\n"
-                "La coppia E12 copre per intero: 20 m, 17 m\n"
-                "Coppia E24 migliore: L1 = 1,3 µH, C1 = 130 pF; ROS 1,01\n"
-                "Con tolleranza ±5 %: ROS fino a 1,16\n"
-                "La coppia E24 copre per intero: 20 m, 17 m\n"
-                "L1 con 100 W al carico: 200 V di picco, 1,22 A efficaci\n"
-                "L1 con 1 kW al carico: 632 V di picco, 3,87 A efficaci\n"
-                "Banda con ROS ≤ 2: da 11,7 a 19,5 MHz\n"
-                "Bande radioamatoriali coperte per intero: 20 m, 17 m\n"
-                "Perdite (Q a vuoto: L1 100, C1 1000): 1,87 % della potenza in ingresso (0,0820 dB)\n"
-                "Potenza dissipata con 1 kW in ingresso: L1 17,0 W, C1 1,70 W\n"
-                "Reattanza a 14,2 MHz: X = +115,47 Ω\n"
-                "Q della rete: 1,73\n"
-                "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω"},
-        TipCase{"HighPassSeriesAt7MHzInEnglish", "7.1", "12.5", "50", 3, &english,
-                "Capacità in serie del passa-alto: C1 = 1.0354 nF\n"
-                "Coppia E12 migliore: L1 = 680 nH, C1 = 1.0 nF; ROS 1.08\n"
-                "Con tolleranza ±10 %: ROS fino a 1.39\n"
-                "La coppia E12 copre per intero: 40 m\n"
-                "Coppia E24 migliore: L1 = 680 nH, C1 = 1.0 nF; ROS 1.08\n"
-                "Con tolleranza ±5 %: ROS fino a 1.19\n"
-                "La coppia E24 copre per intero: 40 m\n"
-                "C1 con 100 W al carico: 86.6 V di picco, 2.83 A efficaci\n"
-                "C1 con 1 kW al carico: 274 V di picco, 8.94 A efficaci\n"
-                "Banda con ROS ≤ 2: da 5.85 a 9.77 MHz\n"
-                "Bande radioamatoriali coperte per intero: 40 m\n"
-                "Perdite (Q a vuoto: L1 100, C1 1000): 1.87 % della potenza in ingresso (0.0820 dB)\n"
-                "Potenza dissipata con 1 kW in ingresso: L1 17.0 W, C1 1.70 W\n"
-                "Reattanza a 7.1 MHz: X = −21.651 Ω\n"
-                "Q della rete: 1.73\n"
-                "Calcolato per f = 7.1 MHz, RL = 12.5 Ω, Rs = 50 Ω"},
+        TipCase{
+            "HighPassShuntAt14MHz", "14.2", "50", "200", 2, &italian,
+            "Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"
+            "Coppia E12 migliore: L1 = 1,2 µH, C1 = 150 pF; ROS 1,24\n"
+            "Con tolleranza ±10 %: ROS fino a 1,47\n"
+            "La coppia E12 copre per intero: 20 m, 17 m\n"
+            "Coppia E24 migliore: L1 = 1,3 µH, C1 = 130 pF; ROS 1,01\n"
+            "Con tolleranza ±5 %: ROS fino a 1,16\n"
+            "La coppia E24 copre per intero: 20 m, 17 m\n"
+            "L1 con 100 W al carico: 200 V di picco, 1,22 A efficaci\n"
+            "L1 con 1 kW al carico: 632 V di picco, 3,87 A efficaci\n"
+            "Banda con ROS ≤ 2: da 11,7 a 19,5 MHz\n"
+            "Bande radioamatoriali coperte per intero: 20 m, 17 m\n"
+            "Perdite (Q a vuoto: L1 100, C1 1000): 1,87 % della potenza in ingresso (0,0820 dB)\n"
+            "Potenza dissipata con 1 kW in ingresso: L1 17,0 W, C1 1,70 W\n"
+            "Reattanza a 14,2 MHz: X = +115,47 Ω\n"
+            "Q della rete: 1,73\n"
+            "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω"},
+        TipCase{
+            "HighPassSeriesAt7MHzInEnglish", "7.1", "12.5", "50", 3, &english,
+            "Capacità in serie del passa-alto: C1 = 1.0354 nF\n"
+            "Coppia E12 migliore: L1 = 680 nH, C1 = 1.0 nF; ROS 1.08\n"
+            "Con tolleranza ±10 %: ROS fino a 1.39\n"
+            "La coppia E12 copre per intero: 40 m\n"
+            "Coppia E24 migliore: L1 = 680 nH, C1 = 1.0 nF; ROS 1.08\n"
+            "Con tolleranza ±5 %: ROS fino a 1.19\n"
+            "La coppia E24 copre per intero: 40 m\n"
+            "C1 con 100 W al carico: 86.6 V di picco, 2.83 A efficaci\n"
+            "C1 con 1 kW al carico: 274 V di picco, 8.94 A efficaci\n"
+            "Banda con ROS ≤ 2: da 5.85 a 9.77 MHz\n"
+            "Bande radioamatoriali coperte per intero: 40 m\n"
+            "Perdite (Q a vuoto: L1 100, C1 1000): 1.87 % della potenza in ingresso (0.0820 dB)\n"
+            "Potenza dissipata con 1 kW in ingresso: L1 17.0 W, C1 1.70 W\n"
+            "Reattanza a 7.1 MHz: X = −21.651 Ω\n"
+            "Q della rete: 1.73\n"
+            "Calcolato per f = 7.1 MHz, RL = 12.5 Ω, Rs = 50 Ω"},
         // Rhi/Rlo = 1.5: SWR at DC is 1.5, and about 2 at 16.5 MHz (Q = 0.7071, x = 1.65:
         // |N|/q = 1.218, |D|/q = |1.610 + j3.3| = 3.672, (|N| + |D|)² = 24 = 8(1 + 1/q²)). The
         // low-pass form passes DC within SWR 2, the high-pass goes on upwards from 10/1.65 MHz.
-        TipCase{"LowPassToDc", "10", "50", "75", 0, &italian,
-                "Induttanza in serie del passa-basso: L = 562,70 nH\n"
-                "Coppia E12 migliore: L = 560 nH, C = 150 pF; ROS 1,00\n"
-                "Con tolleranza ±10 %: ROS fino a 1,13\n"
-                "La coppia E12 copre per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m, 30 m,\n"
-                "20 m\n"
-                "Coppia E24 migliore: L = 560 nH, C = 150 pF; ROS 1,00\n"
-                "Con tolleranza ±5 %: ROS fino a 1,06\n"
-                "La coppia E24 copre per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m, 30 m,\n"
-                "20 m\n"
-                "L con 100 W al carico: 70,7 V di picco, 1,41 A efficaci\n"
-                "L con 1 kW al carico: 224 V di picco, 4,47 A efficaci\n"
-                "Banda con ROS ≤ 2: dalla corrente continua fino a 16,5 MHz\n"
-                "Bande radioamatoriali coperte per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m,\n"
-                "30 m, 20 m\n"
-                "Perdite (Q a vuoto: L 100, C 1000): 0,772 % della potenza in ingresso (0,0337 dB)\n"
-                "Potenza dissipata con 1 kW in ingresso: L 7,02 W, C 0,708 W\n"
-                "Reattanza a 10 MHz: X = +35,355 Ω\n"
-                "Q della rete: 0,707\n"
-                "Calcolato per f = 10 MHz, RL = 50 Ω, Rs = 75 Ω"},
-        TipCase{"HighPassUpwards", "10", "50", "75", 3, &italian,
-                "Capacità in serie del passa-alto: C1 = 450,16 pF\n"
-                "Coppia E12 migliore: L1 = 1,8 µH, C1 = 470 pF; ROS 1,04\n"
-                "Con tolleranza ±10 %: ROS fino a 1,14\n"
-                "La coppia E12 copre per intero: 40 m, 30 m, 20 m, 17 m, 15 m, 12 m, 10 m, 6 m,\n"
-                "4 m, 2 m, 70 cm\n"
-                "Coppia E24 migliore: L1 = 1,6 µH, C1 = 430 pF; ROS 1,04\n"
-                "Con tolleranza ±5 %: ROS fino a 1,10\n"
-                "La coppia E24 copre per intero: 40 m, 30 m, 20 m, 17 m, 15 m, 12 m, 10 m, 6 m,\n"
-                "4 m, 2 m, 70 cm\n"
-                "C1 con 100 W al carico: 70,7 V di picco, 1,41 A efficaci\n"
-                "C1 con 1 kW al carico: 224 V di picco, 4,47 A efficaci\n"
-                "Banda con ROS ≤ 2: da 6,05 MHz in su, senza limite superiore\n"
-                "Bande radioamatoriali coperte per intero: 40 m, 30 m, 20 m, 17 m, 15 m, 12 m,\n"
-                "10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "Perdite (Q a vuoto: L1 100, C1 1000): 0,772 % della potenza in ingresso (0,0337 dB)\n"
-                "Potenza dissipata con 1 kW in ingresso: L1 7,02 W, C1 0,702 W\n"
-                "Reattanza a 10 MHz: X = −35,355 Ω\n"
-                "Q della rete: 0,707\n"
-                "Calcolato per f = 10 MHz, RL = 50 Ω, Rs = 75 Ω"},
+        TipCase{
+            "LowPassToDc", "10", "50", "75", 0, &italian,
+            "Induttanza in serie del passa-basso: L = 562,70 nH\n"
+            "Coppia E12 migliore: L = 560 nH, C = 150 pF; ROS 1,00\n"
+            "Con tolleranza ±10 %: ROS fino a 1,13\n"
+            "La coppia E12 copre per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m, 30 m,\n"
+            "20 m\n"
+            "Coppia E24 migliore: L = 560 nH, C = 150 pF; ROS 1,00\n"
+            "Con tolleranza ±5 %: ROS fino a 1,06\n"
+            "La coppia E24 copre per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m, 30 m,\n"
+            "20 m\n"
+            "L con 100 W al carico: 70,7 V di picco, 1,41 A efficaci\n"
+            "L con 1 kW al carico: 224 V di picco, 4,47 A efficaci\n"
+            "Banda con ROS ≤ 2: dalla corrente continua fino a 16,5 MHz\n"
+            "Bande radioamatoriali coperte per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m,\n"
+            "30 m, 20 m\n"
+            "Perdite (Q a vuoto: L 100, C 1000): 0,772 % della potenza in ingresso (0,0337 dB)\n"
+            "Potenza dissipata con 1 kW in ingresso: L 7,02 W, C 0,708 W\n"
+            "Reattanza a 10 MHz: X = +35,355 Ω\n"
+            "Q della rete: 0,707\n"
+            "Calcolato per f = 10 MHz, RL = 50 Ω, Rs = 75 Ω"},
+        TipCase{
+            "HighPassUpwards", "10", "50", "75", 3, &italian,
+            "Capacità in serie del passa-alto: C1 = 450,16 pF\n"
+            "Coppia E12 migliore: L1 = 1,8 µH, C1 = 470 pF; ROS 1,04\n"
+            "Con tolleranza ±10 %: ROS fino a 1,14\n"
+            "La coppia E12 copre per intero: 40 m, 30 m, 20 m, 17 m, 15 m, 12 m, 10 m, 6 m,\n"
+            "4 m, 2 m, 70 cm\n"
+            "Coppia E24 migliore: L1 = 1,6 µH, C1 = 430 pF; ROS 1,04\n"
+            "Con tolleranza ±5 %: ROS fino a 1,10\n"
+            "La coppia E24 copre per intero: 40 m, 30 m, 20 m, 17 m, 15 m, 12 m, 10 m, 6 m,\n"
+            "4 m, 2 m, 70 cm\n"
+            "C1 con 100 W al carico: 70,7 V di picco, 1,41 A efficaci\n"
+            "C1 con 1 kW al carico: 224 V di picco, 4,47 A efficaci\n"
+            "Banda con ROS ≤ 2: da 6,05 MHz in su, senza limite superiore\n"
+            "Bande radioamatoriali coperte per intero: 40 m, 30 m, 20 m, 17 m, 15 m, 12 m,\n"
+            "10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "Perdite (Q a vuoto: L1 100, C1 1000): 0,772 % della potenza in ingresso (0,0337 dB)\n"
+            "Potenza dissipata con 1 kW in ingresso: L1 7,02 W, C1 0,702 W\n"
+            "Reattanza a 10 MHz: X = −35,355 Ω\n"
+            "Q della rete: 0,707\n"
+            "Calcolato per f = 10 MHz, RL = 50 Ω, Rs = 75 Ω"},
         // Q = 10^6: the band is 0,7 ppm wide and is given with the digits that show it. The pairs
         // leave SWR in the millions, no practical match, and are not called the best; voltages
         // from 10 kV are in kV.
@@ -169,47 +173,49 @@ INSTANTIATE_TEST_SUITE_P(
         // Q 7: 2500 Ω to 50 Ω. Shunt part √(2·1000·2500) = 2236 V peak at 1 kW; series part
         // 7·√(2·1000·50) = 2214 V peak and √(1000/50) = 4.47 A; the ±10 % E12 pair can reach
         // SWR 4.57, and so needs an adjustable part.
-        TipCase{"FortyMetresQ7", "7.1", "50", "2500", 0, &italian,
-                "Induttanza in serie del passa-basso: L = 7,8457 µH\n"
-                "Coppia E12 migliore: L = 6,8 µH, C = 68 pF; ROS 1,60\n"
-                "Con tolleranza ±10 %: ROS fino a 4,57\n"
-                "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile\n"
-                "La coppia E12 copre per intero: 40 m\n"
-                "Coppia E24 migliore: L = 8,2 µH, C = 62 pF; ROS 1,26\n"
-                "Con tolleranza ±5 %: ROS fino a 2,53\n"
-                "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile\n"
-                "La coppia E24 copre per intero: 40 m\n"
-                "L con 100 W al carico: 700 V di picco, 1,41 A efficaci\n"
-                "L con 1 kW al carico: 2210 V di picco, 4,47 A efficaci\n"
-                "Banda con ROS ≤ 2: da 6,73 a 7,45 MHz\n"
-                "Bande radioamatoriali coperte per intero: 40 m\n"
-                "Perdite (Q a vuoto: L 100, C 1000): 7,15 % della potenza in ingresso (0,322 dB)\n"
-                "Potenza dissipata con 1 kW in ingresso: L 65,0 W, C 6,52 W\n"
-                "Reattanza a 7,1 MHz: X = +350,00 Ω\n"
-                "Q della rete: 7,00\n"
-                "Calcolato per f = 7,1 MHz, RL = 50 Ω, Rs = 2500 Ω"},
+        TipCase{
+            "FortyMetresQ7", "7.1", "50", "2500", 0, &italian,
+            "Induttanza in serie del passa-basso: L = 7,8457 µH\n"
+            "Coppia E12 migliore: L = 6,8 µH, C = 68 pF; ROS 1,60\n"
+            "Con tolleranza ±10 %: ROS fino a 4,57\n"
+            "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile\n"
+            "La coppia E12 copre per intero: 40 m\n"
+            "Coppia E24 migliore: L = 8,2 µH, C = 62 pF; ROS 1,26\n"
+            "Con tolleranza ±5 %: ROS fino a 2,53\n"
+            "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile\n"
+            "La coppia E24 copre per intero: 40 m\n"
+            "L con 100 W al carico: 700 V di picco, 1,41 A efficaci\n"
+            "L con 1 kW al carico: 2210 V di picco, 4,47 A efficaci\n"
+            "Banda con ROS ≤ 2: da 6,73 a 7,45 MHz\n"
+            "Bande radioamatoriali coperte per intero: 40 m\n"
+            "Perdite (Q a vuoto: L 100, C 1000): 7,15 % della potenza in ingresso (0,322 dB)\n"
+            "Potenza dissipata con 1 kW in ingresso: L 65,0 W, C 6,52 W\n"
+            "Reattanza a 7,1 MHz: X = +350,00 Ω\n"
+            "Q della rete: 7,00\n"
+            "Calcolato per f = 7,1 MHz, RL = 50 Ω, Rs = 2500 Ω"},
         // Rhi/Rlo − 2 = 2e-10: the high-pass form's upper edge, 81,650 MHz, to three digits; a
         // long list of bands wraps.
-        TipCase{"UpperEdgeNearTwoToOne", "1", "50", "100.00000001", 3, &italian,
-                "Capacità in serie del passa-alto: C1 = 3,1831 nF\n"
-                "Coppia E12 migliore: L1 = 15 µH, C1 = 3,3 nF; ROS 1,07\n"
-                "Con tolleranza ±10 %: ROS fino a 1,24\n"
-                "La coppia E12 copre per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m, 17 m, 15 m,\n"
-                "12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "Coppia E24 migliore: L1 = 16 µH, C1 = 3,3 nF; ROS 1,04\n"
-                "Con tolleranza ±5 %: ROS fino a 1,10\n"
-                "La coppia E24 copre per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m, 17 m, 15 m,\n"
-                "12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "C1 con 100 W al carico: 100 V di picco, 1,41 A efficaci\n"
-                "C1 con 1 kW al carico: 316 V di picco, 4,47 A efficaci\n"
-                "Banda con ROS ≤ 2: da 0,707 a 81600 MHz\n"
-                "Bande radioamatoriali coperte per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m,\n"
-                "17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "Perdite (Q a vuoto: L1 100, C1 1000): 1,09 % della potenza in ingresso (0,0476 dB)\n"
-                "Potenza dissipata con 1 kW in ingresso: L1 9,90 W, C1 0,989 W\n"
-                "Reattanza a 1 MHz: X = −50,000 Ω\n"
-                "Q della rete: 1,00\n"
-                "Calcolato per f = 1 MHz, RL = 50 Ω, Rs = 100,00000001 Ω"},
+        TipCase{
+            "UpperEdgeNearTwoToOne", "1", "50", "100.00000001", 3, &italian,
+            "Capacità in serie del passa-alto: C1 = 3,1831 nF\n"
+            "Coppia E12 migliore: L1 = 15 µH, C1 = 3,3 nF; ROS 1,07\n"
+            "Con tolleranza ±10 %: ROS fino a 1,24\n"
+            "La coppia E12 copre per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m, 17 m, 15 m,\n"
+            "12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "Coppia E24 migliore: L1 = 16 µH, C1 = 3,3 nF; ROS 1,04\n"
+            "Con tolleranza ±5 %: ROS fino a 1,10\n"
+            "La coppia E24 copre per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m, 17 m, 15 m,\n"
+            "12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "C1 con 100 W al carico: 100 V di picco, 1,41 A efficaci\n"
+            "C1 con 1 kW al carico: 316 V di picco, 4,47 A efficaci\n"
+            "Banda con ROS ≤ 2: da 0,707 a 81600 MHz\n"
+            "Bande radioamatoriali coperte per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m,\n"
+            "17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "Perdite (Q a vuoto: L1 100, C1 1000): 1,09 % della potenza in ingresso (0,0476 dB)\n"
+            "Potenza dissipata con 1 kW in ingresso: L1 9,90 W, C1 0,989 W\n"
+            "Reattanza a 1 MHz: X = −50,000 Ω\n"
+            "Q della rete: 1,00\n"
+            "Calcolato per f = 1 MHz, RL = 50 Ω, Rs = 100,00000001 Ω"},
         // Rhi/Rlo − 2 = 3e-15: doubles cannot place the low-pass lower edge nor the high-pass
         // upper.
         TipCase{"LowerEdgeUnplaced", "1", "6.28317902481469", "12.5663580496294", 0, &italian,
@@ -223,55 +229,58 @@ INSTANTIATE_TEST_SUITE_P(
                 "L con 100 W al carico: 35,4 V di picco, 3,99 A efficaci\n"
                 "L con 1 kW al carico: 112 V di picco, 12,6 A efficaci\n"
                 "Banda con ROS ≤ 2: fino a 1,41 MHz;\n"
-                "un eventuale limite inferiore, sotto 1,00E-05 MHz, non si può calcolare con precisione\n"
+                "un eventuale limite inferiore, sotto 1,00E-05 MHz, non si può calcolare con "
+                "precisione\n"
                 "Bande radioamatoriali coperte per intero: 2200 m, 630 m\n"
                 "Perdite (Q a vuoto: L 100, C 1000): 1,09 % della potenza in ingresso (0,0476 dB)\n"
                 "Potenza dissipata con 1 kW in ingresso: L 9,89 W, C 0,999 W\n"
                 "Reattanza a 1 MHz: X = +6,2832 Ω\n"
                 "Q della rete: 1,00\n"
                 "Calcolato per f = 1 MHz, RL = 6,28317902481469 Ω, Rs = 12,5663580496294 Ω"},
-        TipCase{"UpperEdgeUnplaced", "1", "6.28317902481469", "12.5663580496294", 3, &italian,
-                "Capacità in serie del passa-alto: C1 = 25,330 nF\n"
-                "Coppia E12 migliore: L1 = 2,2 µH, C1 = 27 nF; ROS 1,11\n"
-                "Con tolleranza ±10 %: ROS fino a 1,23\n"
-                "La coppia E12 copre per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m, 17 m, 15 m,\n"
-                "12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "Coppia E24 migliore: L1 = 2,0 µH, C1 = 24 nF; ROS 1,06\n"
-                "Con tolleranza ±5 %: ROS fino a 1,14\n"
-                "La coppia E24 copre per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m, 17 m, 15 m,\n"
-                "12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "C1 con 100 W al carico: 35,4 V di picco, 3,99 A efficaci\n"
-                "C1 con 1 kW al carico: 112 V di picco, 12,6 A efficaci\n"
-                "Banda con ROS ≤ 2: da 0,707 MHz in su;\n"
-                "un eventuale limite superiore, oltre 100000 MHz, non si può calcolare con precisione\n"
-                "Bande radioamatoriali coperte per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m,\n"
-                "17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "Perdite (Q a vuoto: L1 100, C1 1000): 1,09 % della potenza in ingresso (0,0476 dB)\n"
-                "Potenza dissipata con 1 kW in ingresso: L1 9,90 W, C1 0,989 W\n"
-                "Reattanza a 1 MHz: X = −6,2832 Ω\n"
-                "Q della rete: 1,00\n"
-                "Calcolato per f = 1 MHz, RL = 6,28317902481469 Ω, Rs = 12,5663580496294 Ω"},
+        TipCase{
+            "UpperEdgeUnplaced", "1", "6.28317902481469", "12.5663580496294", 3, &italian,
+            "Capacità in serie del passa-alto: C1 = 25,330 nF\n"
+            "Coppia E12 migliore: L1 = 2,2 µH, C1 = 27 nF; ROS 1,11\n"
+            "Con tolleranza ±10 %: ROS fino a 1,23\n"
+            "La coppia E12 copre per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m, 17 m, 15 m,\n"
+            "12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "Coppia E24 migliore: L1 = 2,0 µH, C1 = 24 nF; ROS 1,06\n"
+            "Con tolleranza ±5 %: ROS fino a 1,14\n"
+            "La coppia E24 copre per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m, 17 m, 15 m,\n"
+            "12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "C1 con 100 W al carico: 35,4 V di picco, 3,99 A efficaci\n"
+            "C1 con 1 kW al carico: 112 V di picco, 12,6 A efficaci\n"
+            "Banda con ROS ≤ 2: da 0,707 MHz in su;\n"
+            "un eventuale limite superiore, oltre 100000 MHz, non si può calcolare con precisione\n"
+            "Bande radioamatoriali coperte per intero: 160 m, 80 m, 60 m, 40 m, 30 m, 20 m,\n"
+            "17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "Perdite (Q a vuoto: L1 100, C1 1000): 1,09 % della potenza in ingresso (0,0476 dB)\n"
+            "Potenza dissipata con 1 kW in ingresso: L1 9,90 W, C1 0,989 W\n"
+            "Reattanza a 1 MHz: X = −6,2832 Ω\n"
+            "Q della rete: 1,00\n"
+            "Calcolato per f = 1 MHz, RL = 6,28317902481469 Ω, Rs = 12,5663580496294 Ω"},
         // Three significant digits however low the band.
-        TipCase{"ThreeDigitsAtLowFrequency", "0.0112", "50", "75", 3, &italian,
-                "Capacità in serie del passa-alto: C1 = 401,93 nF\n"
-                "Coppia E12 migliore: L1 = 1,5 mH, C1 = 390 nF; ROS 1,02\n"
-                "Con tolleranza ±10 %: ROS fino a 1,14\n"
-                "La coppia E12 copre per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m, 30 m,\n"
-                "20 m, 17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "Coppia E24 migliore: L1 = 1,5 mH, C1 = 390 nF; ROS 1,02\n"
-                "Con tolleranza ±5 %: ROS fino a 1,08\n"
-                "La coppia E24 copre per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m, 30 m,\n"
-                "20 m, 17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "C1 con 100 W al carico: 70,7 V di picco, 1,41 A efficaci\n"
-                "C1 con 1 kW al carico: 224 V di picco, 4,47 A efficaci\n"
-                "Banda con ROS ≤ 2: da 0,00678 MHz in su, senza limite superiore\n"
-                "Bande radioamatoriali coperte per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m,\n"
-                "30 m, 20 m, 17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
-                "Perdite (Q a vuoto: L1 100, C1 1000): 0,772 % della potenza in ingresso (0,0337 dB)\n"
-                "Potenza dissipata con 1 kW in ingresso: L1 7,02 W, C1 0,702 W\n"
-                "Reattanza a 0,0112 MHz: X = −35,355 Ω\n"
-                "Q della rete: 0,707\n"
-                "Calcolato per f = 0,0112 MHz, RL = 50 Ω, Rs = 75 Ω"},
+        TipCase{
+            "ThreeDigitsAtLowFrequency", "0.0112", "50", "75", 3, &italian,
+            "Capacità in serie del passa-alto: C1 = 401,93 nF\n"
+            "Coppia E12 migliore: L1 = 1,5 mH, C1 = 390 nF; ROS 1,02\n"
+            "Con tolleranza ±10 %: ROS fino a 1,14\n"
+            "La coppia E12 copre per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m, 30 m,\n"
+            "20 m, 17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "Coppia E24 migliore: L1 = 1,5 mH, C1 = 390 nF; ROS 1,02\n"
+            "Con tolleranza ±5 %: ROS fino a 1,08\n"
+            "La coppia E24 copre per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m, 30 m,\n"
+            "20 m, 17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "C1 con 100 W al carico: 70,7 V di picco, 1,41 A efficaci\n"
+            "C1 con 1 kW al carico: 224 V di picco, 4,47 A efficaci\n"
+            "Banda con ROS ≤ 2: da 0,00678 MHz in su, senza limite superiore\n"
+            "Bande radioamatoriali coperte per intero: 2200 m, 630 m, 160 m, 80 m, 60 m, 40 m,\n"
+            "30 m, 20 m, 17 m, 15 m, 12 m, 10 m, 6 m, 4 m, 2 m, 70 cm\n"
+            "Perdite (Q a vuoto: L1 100, C1 1000): 0,772 % della potenza in ingresso (0,0337 dB)\n"
+            "Potenza dissipata con 1 kW in ingresso: L1 7,02 W, C1 0,702 W\n"
+            "Reattanza a 0,0112 MHz: X = −35,355 Ω\n"
+            "Q della rete: 0,707\n"
+            "Calcolato per f = 0,0112 MHz, RL = 50 Ω, Rs = 75 Ω"},
         // Rhi/Rlo exactly 2: the low-pass band reaches DC, with no doubt about a lower edge.
         TipCase{"ExactlyTwoReachesDc", "1", "50", "100", 0, &italian,
                 "Induttanza in serie del passa-basso: L = 7,9577 µH\n"
@@ -291,36 +300,37 @@ INSTANTIATE_TEST_SUITE_P(
                 "Q della rete: 1,00\n"
                 "Calcolato per f = 1 MHz, RL = 50 Ω, Rs = 100 Ω"},
         // 1 GHz, 50 Ω to 1 Ω: coils of about 1 nH, no part to wind, and not the best pair.
-        TipCase{"UnpracticalCoil", "1000", "1", "50", 2, &italian,
-                "Induttanza in parallelo del passa-alto: L1 = 1,1368 nH\n"
-                "Coppia E12: L1 = 1,2 nH, C1 = 22 pF; ROS 1,18\n"
-                "L1 = 1,2 nH non è una parte realizzabile (da 10 nH a 100 mH)\n"
-                "Con tolleranza ±10 %: ROS fino a 3,84\n"
-                "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile\n"
-                "La coppia E12 copre per intero: nessuna\n"
-                "Coppia E24: L1 = 1,1 nH, C1 = 24 pF; ROS 1,18\n"
-                "L1 = 1,1 nH non è una parte realizzabile (da 10 nH a 100 mH)\n"
-                "Con tolleranza ±5 %: ROS fino a 2,14\n"
-                "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile\n"
-                "La coppia E24 copre per intero: nessuna\n"
-                "L1 con 100 W al carico: 100 V di picco, 9,90 A efficaci\n"
-                "L1 con 1 kW al carico: 316 V di picco, 31,3 A efficaci\n"
-                "Banda con ROS ≤ 2: da 953 a 1060 MHz\n"
-                "Bande radioamatoriali coperte per intero: nessuna\n"
-                "Perdite (Q a vuoto: L1 100, C1 1000): 7,15 % della potenza in ingresso (0,322 dB)\n"
-                "Potenza dissipata con 1 kW in ingresso: L1 65,0 W, C1 6,50 W\n"
-                "Reattanza a 1000 MHz: X = +7,1429 Ω\n"
-                "Q della rete: 7,00\n"
-                "Calcolato per f = 1000 MHz, RL = 1 Ω, Rs = 50 Ω"},
+        TipCase{
+            "UnpracticalCoil", "1000", "1", "50", 2, &italian,
+            "Induttanza in parallelo del passa-alto: L1 = 1,1368 nH\n"
+            "Coppia E12: L1 = 1,2 nH, C1 = 22 pF; ROS 1,18\n"
+            "L1 = 1,2 nH non è una parte realizzabile (da 10 nH a 100 mH)\n"
+            "Con tolleranza ±10 %: ROS fino a 3,84\n"
+            "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile\n"
+            "La coppia E12 copre per intero: nessuna\n"
+            "Coppia E24: L1 = 1,1 nH, C1 = 24 pF; ROS 1,18\n"
+            "L1 = 1,1 nH non è una parte realizzabile (da 10 nH a 100 mH)\n"
+            "Con tolleranza ±5 %: ROS fino a 2,14\n"
+            "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile\n"
+            "La coppia E24 copre per intero: nessuna\n"
+            "L1 con 100 W al carico: 100 V di picco, 9,90 A efficaci\n"
+            "L1 con 1 kW al carico: 316 V di picco, 31,3 A efficaci\n"
+            "Banda con ROS ≤ 2: da 953 a 1060 MHz\n"
+            "Bande radioamatoriali coperte per intero: nessuna\n"
+            "Perdite (Q a vuoto: L1 100, C1 1000): 7,15 % della potenza in ingresso (0,322 dB)\n"
+            "Potenza dissipata con 1 kW in ingresso: L1 65,0 W, C1 6,50 W\n"
+            "Reattanza a 1000 MHz: X = +7,1429 Ω\n"
+            "Q della rete: 7,00\n"
+            "Calcolato per f = 1000 MHz, RL = 1 Ω, Rs = 50 Ω"},
         TipCase{"NoDetails", "", "", "", 2, &italian,
                 "Induttanza in parallelo del passa-alto (L1), in µH"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The report for 14.2 MHz, 200 Ω to 50 Ω: the four results and the side once, then each form's
-// details once in the tooltips' order, with the pairs' return loss besides, then Q and the inputs. At 100 W the shunt part sees √(2·100·200) = 200 V peak and the series
-// part carries √(100/50) = 1.41 A; with Q = √3, the series part sees √3·√(2·100·50) = 173 V and the
-// shunt part carries √3·√(100/200) = 1.22 A. Losses: 1.87 % by the circuit, where Q/Qu would say
-// 1.91 %.
+// details once in the tooltips' order, with the pairs' return loss besides, then Q and the inputs.
+// At 100 W the shunt part sees √(2·100·200) = 200 V peak and the series part carries √(100/50)
+// = 1.41 A; with Q = √3, the series part sees √3·√(2·100·50) = 173 V and the shunt part carries
+// √3·√(100/200) = 1.22 A. Losses: 1.87 % by the circuit, where Q/Qu would say 1.91 %.
 TEST(ResultReport, TellsTheInputsTheResultsAndEachFormOnce)
 {
     const QStringList results{"L 970,65E-03 µH", "C 970,65E-01 pF", "L1 129,42E-02 µH",
@@ -374,9 +384,10 @@ TEST(ResultReport, HoldsEachTooltipLineInTheTooltipsOrder)
 // message does, that no network is needed, and no zero value that reads as an open circuit.
 TEST(ResultReport, WithoutADesignSaysNoNetworkIsNeeded)
 {
-    EXPECT_EQ(resultReport({"L 0 µH", "C 0 pF", "L1 0 µH", "C1 0 pF"}, std::nullopt, italian)
-                  .toStdString(),
-              "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico\n");
+    EXPECT_EQ(
+        resultReport({"L 0 µH", "C 0 pF", "L1 0 µH", "C1 0 pF"}, std::nullopt, italian)
+            .toStdString(),
+        "Non occorre rete adattatrice, basta collegare direttamente il generatore al carico\n");
     EXPECT_TRUE(resultReport({}, std::nullopt, italian).isEmpty());
 }
 

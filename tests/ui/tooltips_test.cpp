@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 #include <QToolTip>
-#include <QFontMetrics>
 #include <array>
 #include <string>
 #include <vector>
@@ -79,9 +79,10 @@ TEST_F(ToolTipsTest, AfterCalcolaEachBoxDescribesItsPartAndForm)
     const std::array<std::string, 4> tips = toolTips();
     EXPECT_EQ(tips[0], tooltips::lowPassSeriesAt14MHz);
     EXPECT_TRUE(tips[1].starts_with("Capacità in parallelo del passa-basso: C = 97,065 pF\n"));
-    EXPECT_TRUE(tips[1].ends_with("Reattanza a 14,2 MHz: X = −115,47 Ω\n"
-                                  "Q della rete: 1,73\n"
-                                  "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω"));
+    EXPECT_TRUE(
+        tips[1].ends_with("Reattanza a 14,2 MHz: X = −115,47 Ω\n"
+                          "Q della rete: 1,73\n"
+                          "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω"));
     EXPECT_TRUE(tips[2].starts_with("Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"));
     EXPECT_TRUE(tips[3].starts_with("Capacità in serie del passa-alto: C1 = 129,42 pF\n"));
     for (std::size_t i = 0; i < tips.size(); ++i)
@@ -118,9 +119,10 @@ TEST_F(ToolTipsTest, ANewComputationReplacesTheDetails)
     compute("7.1", "12.5", "50");
     const std::string tip = toolTips()[0];
     EXPECT_TRUE(tip.starts_with("Induttanza in serie del passa-basso: L = 485,32 nH\n"));
-    EXPECT_TRUE(tip.ends_with("Reattanza a 7,1 MHz: X = +21,651 Ω\n"
-                              "Q della rete: 1,73\n"
-                              "Calcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω"));
+    EXPECT_TRUE(
+        tip.ends_with("Reattanza a 7,1 MHz: X = +21,651 Ω\n"
+                      "Q della rete: 1,73\n"
+                      "Calcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω"));
 }
 
 // However much a tooltip tells, it is no wider than the window at 100 % in the default fonts:
@@ -135,9 +137,15 @@ TEST_F(ToolTipsTest, NoWiderThanTheWindow)
     const int room = form.width();
     ASSERT_GT(room, 500);
     const std::vector<std::array<const char*, 3>> designs{
-        {"14.2", "50", "200"},     {"7.1", "50", "2500"},       {"10", "50", "75"},
-        {"0.0112", "50", "75"},    {"1", "50", "100.00000001"}, {"14", "1e12", "1"},
-        {"1000", "1", "50"},       {"1", "1e30", "1"},          {"1", "6.28317902481469", "12.5663580496294"},
+        {"14.2", "50", "200"},
+        {"7.1", "50", "2500"},
+        {"10", "50", "75"},
+        {"0.0112", "50", "75"},
+        {"1", "50", "100.00000001"},
+        {"14", "1e12", "1"},
+        {"1000", "1", "50"},
+        {"1", "1e30", "1"},
+        {"1", "6.28317902481469", "12.5663580496294"},
         {"0.01", "10000", "100000"}};
     for (const auto& [f, rl, rs] : designs) {
         compute(f, rl, rs);

@@ -21,9 +21,9 @@ struct Digits {
 Digits roundedDigits(double magnitude, int digits)
 {
     std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific, digits - 1)
-                         .ptr;
+    auto* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
     const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t e = text.find('e');
     Digits d;
@@ -118,9 +118,9 @@ std::string fixed(double value, int decimals, std::string_view separator)
     if (!finite(value, text))
         return text;
     std::array<char, 400> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                   std::chars_format::fixed, decimals)
-                         .ptr;
+    auto* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                    std::chars_format::fixed, decimals)
+                          .ptr;
     std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t point = digits.find('.');
     text = std::string(digits.substr(0, point));
@@ -135,7 +135,7 @@ std::string shortest(double value, std::string_view separator)
     if (!finite(value, text))
         return text;
     std::array<char, 64> buffer{};
-    const auto end =
+    auto* const end =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value)).ptr;
     const std::string_view plain(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     for (const char c : plain) {

@@ -81,8 +81,8 @@ struct FormParts {
 };
 
 constexpr std::array<FormParts, 2> forms{
-    FormParts{true, text::lowPassHeading, {&resultBoxes[0], &resultBoxes[1]}},
-    FormParts{false, text::highPassHeading, {&resultBoxes[2], &resultBoxes[3]}},
+    FormParts{true, text::lowPassHeading, {&resultBoxes.at(0), &resultBoxes.at(1)}},
+    FormParts{false, text::highPassHeading, {&resultBoxes.at(2), &resultBoxes.at(3)}},
 };
 
 const FormParts& formOf(bool lowPass)

@@ -31,6 +31,27 @@ void BM_Click(benchmark::State& state, Texts texts)
     }
 }
 
+// The four tooltips alone, from the details of one click.
+void BM_ToolTips(benchmark::State& state, Texts texts)
+{
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const tonvella::Calculation c =
+        tonvella::calculateWithDetails(texts.f, texts.rl, texts.rs, ",");
+    for (auto _ : state) {
+        std::array<QString, 4> tips;
+        for (int box = 0; box < 4; ++box)
+            tips[static_cast<std::size_t>(box)] = tonvella::resultToolTip(c.details, box, italian);
+        benchmark::DoNotOptimize(tips);
+    }
+}
+
+BENCHMARK_CAPTURE(BM_ToolTips, TwentyMetres, Texts{"14.2", "50", "200"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolTips, FortyMetresQ7, Texts{"7.1", "50", "2500"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolTips, QOfAMillion, Texts{"14", "1e12", "1"})
+    ->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_CAPTURE(BM_Click, TwentyMetres, Texts{"14.2", "50", "200"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Click, FortyMetresQ7, Texts{"7.1", "50", "2500"})

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "core/part_power.h"
+#include "core/swr_band.h"
+
 namespace tonvella {
 
 namespace {
@@ -28,6 +31,17 @@ double distance(double seriesRatio, double shuntRatio)
 
 }  // namespace
 
+bool practicalPart(bool inductor, double value)
+{
+    return inductor ? value >= leastInductance && value <= mostInductance
+                    : value >= leastCapacitance && value <= mostCapacitance;
+}
+
+bool needsAdjustment(const StandardPair& pair)
+{
+    return pair.mismatch.swr <= bandSwrLimit && pair.worstSwr > bandSwrLimit;
+}
+
 double worstSwrWithin(Form form, double q, double seriesRatio, double shuntRatio, double tolerance)
 {
     double worst = 1;
@@ -39,7 +53,7 @@ double worstSwrWithin(Form form, double q, double seriesRatio, double shuntRatio
 }
 
 std::optional<StandardPair> bestPair(Form form, double q, double series, double shunt,
-                                     StandardSeries standard)
+                                     StandardSeries standard, ShuntSide side)
 {
     const std::vector<double> seriesValues = standardValuesNear(series, standard);
     const std::vector<double> shuntValues = standardValuesNear(shunt, standard);
@@ -49,6 +63,25 @@ std::optional<StandardPair> bestPair(Form form, double q, double series, double 
         double shunt;
         double measure;
         double distance;
+        std::optional<double> loss;  // worked out only where a tie needs it
+    };
+    const auto lossOf = [&](Candidate& c) {
+        if (!c.loss) {
+            const std::optional<Losses> l =
+                lossesWithRealParts(form, q, side, c.series / series, c.shunt / shunt);
+            c.loss = l ? l->lostShare : 1.0;
+        }
+        return *c.loss;
+    };
+    // Whether c is the better of two pairs that match alike.
+    const auto betterTie = [&](Candidate& c, Candidate& than) {
+        const double a = lossOf(c);
+        const double b = lossOf(than);
+        if (a < b * (1 - alike))
+            return true;
+        if (a > b * (1 + alike))
+            return false;
+        return c.distance < than.distance;
     };
     std::optional<Candidate> best;
     for (const double a : seriesValues)
@@ -58,10 +91,10 @@ std::optional<StandardPair> bestPair(Form form, double q, double series, double 
                 continue;
             if (best && measure > best->measure * (1 + alike))
                 continue;
-            const double d = distance(a / series, b / shunt);
-            if (best && measure >= best->measure * (1 - alike) && d >= best->distance)
+            Candidate candidate{a, b, measure, distance(a / series, b / shunt), std::nullopt};
+            if (best && measure >= best->measure * (1 - alike) && !betterTie(candidate, *best))
                 continue;
-            best = Candidate{a, b, measure, d};
+            best = candidate;
         }
     if (!best)
         return std::nullopt;
@@ -70,9 +103,15 @@ std::optional<StandardPair> bestPair(Form form, double q, double series, double 
     const Mismatch m = scaledMismatch(form, q, seriesRatio, shuntRatio, 1);
     if (!std::isfinite(m.swr))
         return std::nullopt;
+    const bool lowPass = form == Form::LowPass;
     return StandardPair{
-        best->series, best->shunt, m,
-        worstSwrWithin(form, q, seriesRatio, shuntRatio, standardTolerance(standard))};
+        .series = best->series,
+        .shunt = best->shunt,
+        .mismatch = m,
+        .worstSwr = worstSwrWithin(form, q, seriesRatio, shuntRatio, standardTolerance(standard)),
+        .practicalParts =
+            practicalPart(lowPass, best->series) && practicalPart(!lowPass, best->shunt),
+    };
 }
 
 }  // namespace tonvella

@@ -92,9 +92,21 @@ FormDetails formDetails(Form form, double f, double q, double excess, ShuntSide 
     // a negative value.
     if (q > maxResolvedQ || f < 0)
         return details;
-    details.e12 = bestPair(form, q, series, shunt, StandardSeries::E12);
-    details.e24 = bestPair(form, q, series, shunt, StandardSeries::E24);
-    details.band = inMegahertz(swrBand(form, q, excess), f);
+    const auto bandOf = [&](double seriesRatio, double shuntRatio) {
+        const std::optional<SwrBand> band = swrBand(form, q, excess, seriesRatio, shuntRatio);
+        return band ? inMegahertz(*band, f) : std::nullopt;
+    };
+    for (auto [standard, out] :
+         {std::pair{StandardSeries::E12, &details.e12}, {StandardSeries::E24, &details.e24}}) {
+        const std::optional<StandardPair> pair = bestPair(form, q, series, shunt, standard, side);
+        if (!pair)
+            continue;
+        PairDetails& p = out->emplace(PairDetails{*pair, std::nullopt, {}});
+        p.band = bandOf(pair->series / series, pair->shunt / shunt);
+        if (p.band)
+            p.amateurBands = coveredBands(*p.band);
+    }
+    details.band = bandOf(1, 1);
     if (details.band)
         details.amateurBands = coveredBands(*details.band);
     return details;

@@ -32,11 +32,19 @@ struct FrequencyBand {
     int digits = 3;
 };
 
+// A form's best pair of standard values, with the band over which it keeps SWR <= 2 around the
+// design frequency (absent where it leaves more there, or where the band cannot be stated) and
+// the amateur bands wholly within that.
+struct PairDetails : StandardPair {
+    std::optional<FrequencyBand> band;
+    std::vector<std::string_view> amateurBands;
+};
+
 struct FormDetails {
     PartDetails series;  // L, or C1
     PartDetails shunt;   // C, or L1
-    std::optional<StandardPair> e12;
-    std::optional<StandardPair> e24;
+    std::optional<PairDetails> e12;
+    std::optional<PairDetails> e24;
     std::optional<FrequencyBand> band;           // SWR <= 2
     std::vector<std::string_view> amateurBands;  // wholly within the band, lowest first
     std::optional<Losses> losses;

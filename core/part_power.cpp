@@ -31,18 +31,22 @@ NetworkStress networkStress(double q, double rHi, double rLo, double power)
 }
 
 // The circuit in units of Rlo: the series part j·q (low-pass) or −j·q, the shunt part −j·r/q or
-// j·r/q with r = 1 + q², each with its loss resistance; the load is 1 with the shunt part across
-// the generator, r with it across the load. With the voltage across the shunt part set to 1 the
-// currents follow from Ohm's law, and so the power each part and the load take.
-std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side)
+// j·r/q with r = 1 + q² (each scaled as its value is), each with its loss resistance; the load is 1
+// with the shunt part across the generator, r with it across the load. With the voltage across the
+// shunt part set to 1 the currents follow from Ohm's law, and so the power each part and the load
+// take.
+std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side, double seriesRatio,
+                                          double shuntRatio)
 {
     using Complex = std::complex<double>;
     const bool lowPass = form == Form::LowPass;
     const double r = 1 + q * q;
     const double seriesQ = lowPass ? coilQ : capacitorQ;
     const double shuntQ = lowPass ? capacitorQ : coilQ;
-    const double shuntReactance = r / q;
-    const Complex series{q / seriesQ, lowPass ? q : -q};
+    // A coil's reactance grows with its value, a capacitor's falls.
+    const double seriesReactance = lowPass ? q * seriesRatio : q / seriesRatio;
+    const double shuntReactance = lowPass ? r / q / shuntRatio : r / q * shuntRatio;
+    const Complex series{seriesReactance / seriesQ, lowPass ? seriesReactance : -seriesReactance};
     const Complex shunt{shuntReactance / shuntQ, lowPass ? -shuntReactance : shuntReactance};
 
     const Complex shuntCurrent = 1.0 / shunt;

@@ -31,13 +31,15 @@ inline constexpr double capacitorQ = 1000;
 // have a series loss resistance |X|/Qu (coilQ, capacitorQ), terminated in its load: the share of
 // the power entering the network that is lost, the same as a loss in dB, and what each part
 // dissipates for each kilowatt entering the network. The share does not depend on the generator,
-// which sets only how much enters.
+// which sets only how much enters. A pair of parts other than the exact design's is given by the
+// ratios of its values to the design's (series, then shunt part).
 struct Losses {
     double lostShare;    // 0 to 1
     double decibels;     // −10·log10(1 − lostShare)
     double seriesWatts;  // per kW entering the network
     double shuntWatts;
 };
-std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side);
+std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side,
+                                          double seriesRatio = 1, double shuntRatio = 1);
 
 }  // namespace tonvella

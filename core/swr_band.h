@@ -17,9 +17,9 @@ inline constexpr double unplacedExcess = 1e-10;
 // unplacedBound·f (low-pass) or above f/unplacedBound (high-pass).
 inline constexpr double unplacedBound = 1e-5;
 
-// Where the exact design of a form keeps SWR <= bandSwrLimit, as multiples of the design
-// frequency: the lower and upper edge, each absent where the form passes on to DC or upwards, or
-// where doubles cannot place it (then marked unplaced).
+// Where a form keeps SWR <= bandSwrLimit around the design frequency, as multiples of it: the
+// lower and upper edge, each absent where the form passes on to DC or upwards, or where doubles
+// cannot place it (then marked unplaced).
 struct SwrBand {
     std::optional<double> lower;
     std::optional<double> upper;
@@ -33,7 +33,12 @@ struct SwrBand {
 // 2.2e-16 in the SWR move it by about 1e-15/excess of itself. Where |excess| < unplacedExcess that
 // exceeds 1e-5, enough to change the third significant digit near a rounding step, and whether
 // the edge exists at all is in doubt; the edge is then left out (and below unplacedBound·f). The
-// high-pass form's upper edge mirrors it.
-SwrBand swrBand(Form form, double q, double excess);
+// high-pass form's upper edge mirrors it. At a ratio of exactly 2 (excess 0) the SWR stays below 2
+// all the way: the low-pass band reaches DC, the high-pass band goes on upwards.
+//
+// The parts are the exact design's, or seriesRatio and shuntRatio times its values (a pair of
+// standard values). Absent where the parts leave more than bandSwrLimit at the design frequency.
+std::optional<SwrBand> swrBand(Form form, double q, double excess, double seriesRatio = 1,
+                               double shuntRatio = 1);
 
 }  // namespace tonvella

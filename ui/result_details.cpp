@@ -2,10 +2,11 @@
 
 #include <QStringList>
 #include <array>
-#include <cmath>
+#include <string>
 #include <string_view>
-#include <tuple>
 
+#include "core/engineering_text.h"
+#include "core/messages.h"
 #include "ui/form_table.h"
 #include "ui/texts.h"
 
@@ -14,223 +15,194 @@ namespace tonvella {
 namespace {
 
 namespace text = texts::details;
+namespace writer = engineering;
 
 QString utf8(const char* s)
 {
     return QString::fromUtf8(s);
 }
 
-// One form as the window names its parts.
-struct FormNames {
+QString utf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString utf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The numbers of one tooltip or report, all from the core's one writer with the locale's
+// separator.
+class Numbers {
+public:
+    explicit Numbers(const QLocale& locale) : separator_(locale.decimalPoint().toStdString()) {}
+
+    QString significant(double v, int digits) const
+    {
+        return utf8(writer::significant(v, digits, separator_));
+    }
+    QString part(double v, bool inductor, int digits) const
+    {
+        return utf8(writer::partValue(v, inductor, digits, separator_));
+    }
+    QString reactance(double ohms) const
+    {
+        constexpr int digits = 5;
+        return utf8(writer::withPrefix(ohms, 0, "Ω", digits, separator_, writer::Sign::Always));
+    }
+    QString fixed(double v, int decimals) const
+    {
+        return utf8(writer::fixed(v, decimals, separator_));
+    }
+    QString shortest(double v) const { return utf8(writer::shortest(v, separator_)); }
+    QString swr(double v) const { return utf8(writer::swr(v, separator_)); }
+    QString volts(double v) const { return utf8(writer::volts(v, separator_)); }
+    QString watts(double v) const { return utf8(writer::watts(v, separator_)); }
+
+private:
+    std::string separator_;
+};
+
+// The digits a part's value is given with: as the result boxes give it, and as a standard part
+// is named.
+constexpr int valueDigits = 5;
+constexpr int standardDigits = 2;
+// Q and the ratings: as far as the design's inputs are usually known.
+constexpr int ratingDigits = 3;
+// An amateur-band list wraps after this many characters, so that a tooltip stays narrow.
+constexpr qsizetype listLineLength = 80;
+
+// One form's parts in the result boxes' order: L then C, L1 then C1.
+struct FormParts {
     bool lowPass;
     const char* heading;
-    const char* seriesName;
-    const char* shuntName;
-    bool seriesInductor;
+    std::array<const ResultBoxRow*, 2> parts;
 };
 
-constexpr FormNames lowPassNames{true, text::lowPassHeading, texts::lowPassSeriesName,
-                                 texts::lowPassShuntName, true};
-constexpr FormNames highPassNames{false, text::highPassHeading, texts::highPassSeriesName,
-                                  texts::highPassShuntName, false};
-
-// A magnitude's significant digits and the power of ten of the first, as rounded to `digits`.
-struct Digits {
-    QString digits;
-    int power;
+constexpr std::array<FormParts, 2> forms{
+    FormParts{true, text::lowPassHeading, {&resultBoxes.at(0), &resultBoxes.at(1)}},
+    FormParts{false, text::highPassHeading, {&resultBoxes.at(2), &resultBoxes.at(3)}},
 };
 
-Digits roundedDigits(double magnitude, int digits)
+const FormParts& formOf(bool lowPass)
 {
-    const QString e = QString::number(magnitude, 'e', digits - 1);  // d.dddde±pp
-    const qsizetype exponent = e.indexOf(QLatin1Char('e'));
-    return {e.left(exponent).remove(QLatin1Char('.')), e.mid(exponent + 1).toInt()};
+    return forms[lowPass ? 0 : 1];
 }
 
-// `integerDigits` digits before the separator, the rest after it; zeros pad a short mantissa.
-QString placeSeparator(QString digits, int integerDigits, const QLocale& locale)
+const FormDetails& detailsOf(const NetworkDetails& d, const FormParts& form)
 {
-    while (digits.size() < integerDigits)
-        digits += QLatin1Char('0');
-    const QString fraction = digits.mid(integerDigits);
-    return fraction.isEmpty() ? digits.left(integerDigits)
-                              : digits.left(integerDigits) + locale.decimalPoint() + fraction;
+    return form.lowPass ? d.lowPass : d.highPass;
 }
 
-QString signOf(double value, bool plus)
+const PartDetails& partOf(const FormDetails& form, const ResultBoxRow& part)
 {
-    if (value < 0)
-        return utf8(text::minus);
-    return plus ? QStringLiteral("+") : QString();
+    return part.series ? form.series : form.shunt;
 }
 
-// 5,1076E+15, as the result boxes write their exponents.
-QString scientific(const QString& digits, int power, const QLocale& locale)
+QString name(const ResultBoxRow& part)
 {
-    return placeSeparator(digits, 1, locale) +
-           QStringLiteral("E%1%2")
-               .arg(power < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-               .arg(std::abs(power), 2, 10, QLatin1Char('0'));
+    return QLatin1String(part.name);
 }
 
-// 1,7321 or 5,1076E+15: significant digits, plainly where that stays short.
-QString significant(double value, int digits, const QLocale& locale)
+// "heading: a, b, c", broken after a comma wherever a line would grow beyond listLineLength.
+QString listLine(const QString& heading, const std::vector<std::string_view>& names)
 {
-    const Digits d = roundedDigits(std::fabs(value), digits);
-    QString text;
-    if (d.power >= 0 && d.power < 6)
-        text = placeSeparator(d.digits, d.power + 1, locale);
-    else if (d.power < 0 && d.power >= -3)
-        text = placeSeparator(QString(-d.power, QLatin1Char('0')) + d.digits, 1, locale);
-    else
-        text = scientific(d.digits, d.power, locale);
-    return signOf(value, false) + text;
-}
-
-// 970,65 nH: a value given in unit·10^unitPower, with the prefix that leaves one to three digits
-// before the separator.
-QString engineering(double value, int unitPower, const QString& unit, int digits,
-                    const QLocale& locale, bool plus = false)
-{
-    static const std::array<const char*, 17> prefixes{"y", "z", "a", "f", "p", "n", "µ", "m", "",
-                                                      "k", "M", "G", "T", "P", "E", "Z", "Y"};
-    constexpr int lowestPower = -24;
-    const Digits d = roundedDigits(std::fabs(value), digits);
-    const int power = d.power + unitPower;
-    const int group = power >= 0 ? power / 3 : -((-power + 2) / 3);
-    const int index = group - lowestPower / 3;
-    if (index < 0 || index >= static_cast<int>(prefixes.size()))
-        return signOf(value, plus) + scientific(d.digits, power, locale) + QLatin1Char(' ') + unit;
-    const QString mantissa = placeSeparator(d.digits, power - group * 3 + 1, locale);
-    return signOf(value, plus) + mantissa + QLatin1Char(' ') +
-           QString::fromUtf8(prefixes[static_cast<std::size_t>(index)]) + unit;
-}
-
-constexpr int microPower = -6;
-constexpr int picoPower = -12;
-
-QString partValue(double value, bool inductor, int digits, const QLocale& locale)
-{
-    return inductor ? engineering(value, microPower, QStringLiteral("H"), digits, locale)
-                    : engineering(value, picoPower, QStringLiteral("F"), digits, locale);
-}
-
-QString fixed(double value, int decimals, const QLocale& locale)
-{
-    QString text = QString::number(std::fabs(value), 'f', decimals);
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
-    return signOf(value, false) + text;
-}
-
-// A value as typed, in its shortest form; a large or small one with an exponent as the result
-// boxes write it (1E+300).
-QString shortest(double value, const QLocale& locale)
-{
-    QString text = QString::number(std::fabs(value), 'g', QLocale::FloatingPointShortest);
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
-    text.replace(QLatin1Char('e'), QLatin1Char('E'));
-    return signOf(value, false) + text;
-}
-
-// SWR to two decimals; one too large for that reads in powers of ten.
-QString swrText(double swr, const QLocale& locale)
-{
-    constexpr double plainLimit = 1e6;
-    return swr < plainLimit ? fixed(swr, 2, locale) : significant(swr, 3, locale);
-}
-
-QString pairLine(const char* standardName, StandardSeries standard,
-                 const std::optional<StandardPair>& pair, const FormNames& form,
-                 const QLocale& locale)
-{
-    if (!pair)
-        return {};
-    // The pair is given in the order of the boxes, inductor first: L and C, L1 and C1.
-    const double first = form.lowPass ? pair->series : pair->shunt;
-    const double second = form.lowPass ? pair->shunt : pair->series;
-    const char* firstName = form.lowPass ? form.seriesName : form.shuntName;
-    const char* secondName = form.lowPass ? form.shuntName : form.seriesName;
-    QString line =
-        utf8(text::pair)
-            .arg(QLatin1String(standardName), QLatin1String(firstName),
-                 partValue(first, true, 2, locale), QLatin1String(secondName),
-                 partValue(second, false, 2, locale), swrText(pair->mismatch.swr, locale));
-    if (pair->mismatch.returnLoss)
-        line += utf8(text::pairReturnLoss).arg(fixed(*pair->mismatch.returnLoss, 1, locale));
-    constexpr double percent = 100;
-    line += utf8(text::pairTolerance)
-                .arg(shortest(standardTolerance(standard) * percent, locale),
-                     swrText(pair->worstSwr, locale));
+    if (names.empty())
+        return heading.arg(utf8(text::noAmateurBand));
+    QString line = heading.arg(utf8(names.front()));
+    qsizetype lineStart = 0;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const QString next = utf8(names[i]);
+        if (line.size() - lineStart + 2 + next.size() > listLineLength) {
+            line += QStringLiteral(",\n");
+            lineStart = line.size();
+        } else {
+            line += QStringLiteral(", ");
+        }
+        line += next;
+    }
     return line;
 }
 
-QStringList pairLines(const FormDetails& details, const FormNames& form, const QLocale& locale)
+// A pair of standard values, its parts named in the form's order, each with the values of the
+// standard pair's own part.
+QStringList pairLines(const char* standardName, StandardSeries standard,
+                      const std::optional<PairDetails>& pair, const FormParts& form,
+                      const Numbers& n, bool withReturnLoss)
 {
-    return {pairLine(texts::e12, StandardSeries::E12, details.e12, form, locale),
-            pairLine(texts::e24, StandardSeries::E24, details.e24, form, locale)};
+    if (!pair)
+        return {};
+    const QString series = QLatin1String(standardName);
+    const auto value = [&](const ResultBoxRow* part) {
+        return n.part(part->series ? pair->series : pair->shunt, part->inductor, standardDigits);
+    };
+    const bool usable = practicalMatch(*pair) && pair->practicalParts;
+    QString line = utf8(usable ? text::pair : text::unusablePair)
+                       .arg(series, name(*form.parts[0]), value(form.parts[0]),
+                            name(*form.parts[1]), value(form.parts[1]), n.swr(pair->mismatch.swr));
+    if (withReturnLoss && pair->mismatch.returnLoss)
+        line += utf8(text::pairReturnLoss).arg(n.fixed(*pair->mismatch.returnLoss, 1));
+    QStringList lines{line};
+    if (!practicalMatch(*pair)) {
+        lines << utf8(text::noPracticalMatch).arg(series, n.shortest(practicalSwrLimit));
+        return lines;
+    }
+    for (const ResultBoxRow* part : form.parts)
+        if (!practicalPart(part->inductor, part->series ? pair->series : pair->shunt)) {
+            const bool coil = part->inductor;
+            lines << utf8(text::unpracticalPart)
+                         .arg(name(*part), value(part),
+                              n.part(coil ? leastInductance : leastCapacitance, coil, 1),
+                              n.part(coil ? mostInductance : mostCapacitance, coil, 1));
+        }
+    constexpr double percent = 100;
+    lines << utf8(text::pairTolerance)
+                 .arg(n.shortest(standardTolerance(standard) * percent), n.swr(pair->worstSwr));
+    if (needsAdjustment(*pair))
+        lines << utf8(text::adjustableParts);
+    lines << listLine(utf8(text::pairAmateurBands).arg(series, QStringLiteral("%1")),
+                      pair->amateurBands);
+    return lines;
 }
 
-// 100 W, 1 kW.
-QString powerText(double watts, const QLocale& locale)
+QStringList standardLines(const FormDetails& details, const FormParts& form, const Numbers& n,
+                          bool withReturnLoss)
 {
-    constexpr double kilowatt = 1000;
-    return watts >= kilowatt ? shortest(watts / kilowatt, locale) + QStringLiteral(" kW")
-                             : shortest(watts, locale) + QStringLiteral(" W");
+    return pairLines(texts::e12, StandardSeries::E12, details.e12, form, n, withReturnLoss) +
+           pairLines(texts::e24, StandardSeries::E24, details.e24, form, n, withReturnLoss);
 }
 
-QString stressLine(const char* partName, const PartStress& stress, double watts,
-                   const QLocale& locale)
+QString stressLine(const ResultBoxRow& part, const PartStress& stress, double watts,
+                   const Numbers& n)
 {
-    const QString name = QLatin1String(partName);
-    const QString power = powerText(watts, locale);
+    const QString power = n.watts(watts);
     if (stress.peakVoltage && stress.rmsCurrent)
         return utf8(text::stress)
-            .arg(name, power, significant(*stress.peakVoltage, 3, locale),
-                 significant(*stress.rmsCurrent, 3, locale));
+            .arg(name(part), power, n.volts(*stress.peakVoltage),
+                 n.significant(*stress.rmsCurrent, ratingDigits));
     if (stress.rmsCurrent)
         return utf8(text::stressWithoutVoltage)
-            .arg(name, power, significant(*stress.rmsCurrent, 3, locale));
+            .arg(name(part), power, n.significant(*stress.rmsCurrent, ratingDigits));
     if (stress.peakVoltage)
         return utf8(text::stressWithoutCurrent)
-            .arg(name, power, significant(*stress.peakVoltage, 3, locale));
+            .arg(name(part), power, n.volts(*stress.peakVoltage));
     return {};
 }
 
-// The part's peak voltage and rms current at the two powers.
-QStringList stressLines(const NetworkDetails& details, const char* partName, bool series,
-                        const QLocale& locale)
+// A part's peak voltage and rms current at the two powers delivered to the load.
+QStringList stressLines(const NetworkDetails& details, const ResultBoxRow& part, const Numbers& n)
 {
-    const auto part = [series](const NetworkStress& s) { return series ? s.series : s.shunt; };
-    return {stressLine(partName, part(details.atLowPower), lowPower, locale),
-            stressLine(partName, part(details.atHighPower), highPower, locale)};
+    const auto of = [&](const NetworkStress& s) { return part.series ? s.series : s.shunt; };
+    return {stressLine(part, of(details.atLowPower), lowPower, n),
+            stressLine(part, of(details.atHighPower), highPower, n)};
 }
 
-QStringList lossLines(const std::optional<Losses>& losses, const FormNames& form,
-                      const QLocale& locale)
-{
-    if (!losses)
-        return {};
-    constexpr double percent = 100;
-    const auto unloadedQ = [&](bool inductor) {
-        return shortest(inductor ? coilQ : capacitorQ, locale);
-    };
-    return {utf8(text::losses)
-                .arg(utf8(form.seriesName), unloadedQ(form.seriesInductor), utf8(form.shuntName),
-                     unloadedQ(!form.seriesInductor),
-                     significant(losses->lostShare * percent, 3, locale),
-                     significant(losses->decibels, 3, locale)),
-            utf8(text::heat)
-                .arg(QLatin1String(form.seriesName), significant(losses->seriesWatts, 3, locale),
-                     QLatin1String(form.shuntName), significant(losses->shuntWatts, 3, locale))};
-}
-
-// The edges with the significant digits the core gives them.
-QString bandLine(const std::optional<FrequencyBand>& band, const QLocale& locale)
+QString bandLine(const std::optional<FrequencyBand>& band, const Numbers& n)
 {
     if (!band)
         return {};
-    const int digits = band->digits;
-    const auto edge = [&](double megahertz) { return significant(megahertz, digits, locale); };
+    const auto edge = [&](double megahertz) { return n.significant(megahertz, band->digits); };
     const QString heading = utf8(text::bandHeading);
     if (band->lower && band->upper)
         return heading + utf8(text::bandBetween).arg(edge(*band->lower), edge(*band->upper));
@@ -247,28 +219,45 @@ QString bandLine(const std::optional<FrequencyBand>& band, const QLocale& locale
     return {};
 }
 
-QString amateurLine(const FormDetails& form)
+QStringList bandLines(const FormDetails& form, const Numbers& n)
 {
     if (!form.band)
         return {};
-    QStringList names;
-    for (const std::string_view name : form.amateurBands)
-        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    return utf8(text::amateurBands)
-        .arg(names.isEmpty() ? utf8(text::noAmateurBand) : names.join(QStringLiteral(", ")));
+    return {bandLine(form.band, n), listLine(utf8(text::amateurBands), form.amateurBands)};
+}
+
+// What the form loses with real parts, and each part's heat, for the power entering it.
+QStringList lossLines(const FormDetails& details, const FormParts& form, const Numbers& n)
+{
+    if (!details.losses)
+        return {};
+    const Losses& l = *details.losses;
+    const auto unloadedQ = [&](const ResultBoxRow* p) {
+        return n.shortest(p->inductor ? coilQ : capacitorQ);
+    };
+    const auto heat = [&](const ResultBoxRow* p) {
+        return n.significant(p->series ? l.seriesWatts : l.shuntWatts, ratingDigits);
+    };
+    constexpr double percent = 100;
+    const ResultBoxRow* a = form.parts[0];
+    const ResultBoxRow* b = form.parts[1];
+    return {utf8(text::losses)
+                .arg(name(*a), unloadedQ(a), name(*b), unloadedQ(b),
+                     n.significant(l.lostShare * percent, ratingDigits),
+                     n.significant(l.decibels, ratingDigits)),
+            utf8(text::heat).arg(name(*a), heat(a), name(*b), heat(b))};
+}
+
+QString qualityLine(const NetworkDetails& details, const Numbers& n)
+{
+    return utf8(text::quality).arg(n.significant(details.q, ratingDigits));
 }
 
 // The line naming the f, RL and Rs a design was computed for, each as typed.
-QString computedFor(const NetworkDetails& details, const QLocale& locale)
+QString computedFor(const NetworkDetails& details, const Numbers& n)
 {
     return utf8(text::computedFor)
-        .arg(shortest(details.f, locale), shortest(details.rl, locale),
-             shortest(details.rs, locale));
-}
-
-QString reactanceText(const PartDetails& part, const QLocale& locale)
-{
-    return engineering(*part.reactance, 0, QStringLiteral("Ω"), 5, locale, true);
+        .arg(n.shortest(details.f), n.shortest(details.rl), n.shortest(details.rs));
 }
 
 QString joined(QStringList lines)
@@ -277,24 +266,26 @@ QString joined(QStringList lines)
     return lines.join(QLatin1Char('\n'));
 }
 
-// One form's details in the report: its parts, then what the tooltips tell of it.
-QString formReport(const NetworkDetails& details, const FormNames& names, const QLocale& locale)
+// One form's details in the report, in the tooltips' order: its parts, its standard pairs, the
+// ratings, the band, the losses, the reactances.
+QString formReport(const NetworkDetails& details, const FormParts& form, const Numbers& n)
 {
-    const FormDetails& form = names.lowPass ? details.lowPass : details.highPass;
-    QStringList lines{utf8(names.heading)};
-    for (const auto& [part, name, inductor] :
-         {std::tuple{&form.series, names.seriesName, names.seriesInductor},
-          std::tuple{&form.shunt, names.shuntName, !names.seriesInductor}}) {
-        const QString value = partValue(part->value, inductor, 5, locale);
-        lines << (part->reactance
-                      ? utf8(text::reportPart)
-                            .arg(QLatin1String(name), value, reactanceText(*part, locale))
-                      : utf8(text::reportPartWithoutReactance).arg(QLatin1String(name), value));
-    }
-    lines << pairLines(form, names, locale) << stressLines(details, names.seriesName, true, locale)
-          << stressLines(details, names.shuntName, false, locale)
-          << lossLines(form.losses, names, locale) << bandLine(form.band, locale)
-          << amateurLine(form);
+    const FormDetails& f = detailsOf(details, form);
+    QStringList lines{utf8(form.heading)};
+    for (const ResultBoxRow* part : form.parts)
+        lines << utf8(text::partLine)
+                     .arg(utf8(part->role), name(*part),
+                          n.part(partOf(f, *part).value, part->inductor, valueDigits));
+    lines << standardLines(f, form, n, true);
+    for (const ResultBoxRow* part : form.parts)
+        lines << stressLines(details, *part, n);
+    lines << bandLines(f, n) << lossLines(f, form, n);
+    const PartDetails& a = partOf(f, *form.parts[0]);
+    const PartDetails& b = partOf(f, *form.parts[1]);
+    if (a.reactance && b.reactance)
+        lines << utf8(text::reactances)
+                     .arg(n.shortest(details.f), name(*form.parts[0]), n.reactance(*a.reactance),
+                          name(*form.parts[1]), n.reactance(*b.reactance));
     return joined(lines);
 }
 
@@ -306,21 +297,17 @@ QString resultToolTip(const std::optional<NetworkDetails>& details, int box, con
     if (!details)
         return utf8(b.description);
 
-    const FormNames& names = b.lowPass ? lowPassNames : highPassNames;
-    const FormDetails& form = b.lowPass ? details->lowPass : details->highPass;
-    const PartDetails& part = b.series ? form.series : form.shunt;
-    const char* name = b.name;
-    QStringList lines;
-    lines << utf8(text::partLine)
-                 .arg(utf8(b.role), utf8(name), partValue(part.value, b.inductor, 5, locale));
-    lines << computedFor(*details, locale);
+    const Numbers n(locale);
+    const FormParts& form = formOf(b.lowPass);
+    const FormDetails& f = detailsOf(*details, form);
+    const PartDetails& part = partOf(f, b);
+    QStringList lines{utf8(text::partLine)
+                          .arg(utf8(b.role), name(b), n.part(part.value, b.inductor, valueDigits))};
+    lines << standardLines(f, form, n, false) << stressLines(*details, b, n) << bandLines(f, n)
+          << lossLines(f, form, n);
     if (part.reactance)
-        lines
-            << utf8(text::reactance).arg(shortest(details->f, locale), reactanceText(part, locale));
-    lines << utf8(text::quality).arg(significant(details->q, 5, locale));
-    lines << pairLines(form, names, locale) << stressLines(*details, name, b.series, locale)
-          << lossLines(form.losses, names, locale) << bandLine(form.band, locale)
-          << amateurLine(form);
+        lines << utf8(text::reactance).arg(n.shortest(details->f), n.reactance(*part.reactance));
+    lines << qualityLine(*details, n) << computedFor(*details, n);
     return joined(lines);
 }
 
@@ -329,15 +316,17 @@ QString resultReport(const QStringList& results, const std::optional<NetworkDeta
 {
     if (results.isEmpty())
         return {};
+    // Results without a design are those of equal resistances: no network at all, whatever the
+    // zeros in the boxes would suggest.
     if (!details)
-        return results.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    QStringList head{computedFor(*details, locale),
-                     utf8(details->shuntSide == ShuntSide::Generator ? text::shuntAtGenerator
-                                                                     : text::shuntAtLoad),
-                     utf8(text::quality).arg(significant(details->q, 5, locale))};
-    head << results;
-    return QStringList{joined(head), formReport(*details, lowPassNames, locale),
-                       formReport(*details, highPassNames, locale)}
+        return utf8(messages::noNetwork) + QLatin1Char('\n');
+    const Numbers n(locale);
+    QStringList head = results;
+    head << utf8(details->shuntSide == ShuntSide::Generator ? text::shuntAtGenerator
+                                                            : text::shuntAtLoad);
+    const QString tail = joined({qualityLine(*details, n), computedFor(*details, n)});
+    return QStringList{joined(head), formReport(*details, forms[0], n),
+                       formReport(*details, forms[1], n), tail}
                .join(QStringLiteral("\n\n")) +
            QLatin1Char('\n');
 }

@@ -21,8 +21,10 @@
 #include <QValueAxis>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "core/engineering_text.h"
 #include "core/swr_band.h"
 #include "core/swr_curve.h"
 #include "ui/response_plot.h"
@@ -36,6 +38,15 @@ QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
+
+QString text(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The digits a standard part is named with, as the tooltips name it, and the span's edges.
+constexpr int standardDigits = 2;
+constexpr int spanDigits = 3;
 
 // The plot's colours in a light and a dark theme. Every curve and line stands at least 3:1 against
 // the background; the two forms differ in hue as well as in lightness (blue and orange, which
@@ -125,9 +136,11 @@ private:
     QString curveName(const NetworkDetails& details, const CurveRow& row) const;
     using Curves = std::array<std::vector<CurvePoint>, curveRows.size()>;
     QString description(const NetworkDetails& details, const Curves& curves) const;
+    QString bandWords(const FrequencyBand& band) const;
     void copyImage();
 
     QLocale locale_;
+    std::string separator_ = locale_.decimalPoint().toStdString();
     QStackedLayout* pages_;
     QChart* chart_;
     QChartView* view_;
@@ -315,13 +328,15 @@ QString SwrPlot::curveName(const NetworkDetails& details, const CurveRow& row) c
         return form;
     const FormDetails& f = lowPass ? details.lowPass : details.highPass;
     const StandardPair& pair = row.parts == CurveParts::E12 ? *f.e12 : *f.e24;
-    const auto value = [this](double v, const char* unit) {
-        return locale_.toString(v, 'g', 3) + QChar(' ') + text(unit);
+    const auto value = [this](double v, bool inductor) {
+        return text(engineering::partValue(v, inductor, standardDigits, separator_));
     };
+    // In the result boxes' order, the coil first: L and C, L1 and C1.
+    const double coil = lowPass ? pair.series : pair.shunt;
+    const double capacitor = lowPass ? pair.shunt : pair.series;
     return text(texts::plot::standardPair)
-        .arg(form, text(row.parts == CurveParts::E12 ? texts::e12 : texts::e24),
-             value(pair.series, lowPass ? texts::microhenrySymbol : texts::picofaradSymbol),
-             value(pair.shunt, lowPass ? texts::picofaradSymbol : texts::microhenrySymbol));
+        .arg(form, text(row.parts == CurveParts::E12 ? texts::e12 : texts::e24), value(coil, true),
+             value(capacitor, false));
 }
 
 void SwrPlot::showDesign(const NetworkDetails& details)
@@ -345,7 +360,8 @@ void SwrPlot::showDesign(const NetworkDetails& details)
     }
     limit_->replace({QPointF(span_.lower, bandSwrLimit), QPointF(span_.upper, bandSwrLimit)});
     design_->replace({QPointF(details.f, 1), QPointF(details.f, plotSwrTop)});
-    design_->setName(text(texts::plot::designFrequency).arg(locale_.toString(details.f, 'g', 6)));
+    design_->setName(
+        text(texts::plot::designFrequency).arg(text(engineering::shortest(details.f, separator_))));
 
     shownBands_ = bandsWithin(span_);
     const auto first = static_cast<std::size_t>(shownBands_.data() - amateurBands.data());
@@ -375,11 +391,32 @@ void SwrPlot::placeBandLabels()
     }
 }
 
+// A curve's SWR <= 2 band as the plot shows it: its edges with the tooltips' digits, and where it
+// passes an edge of the span, the plot's edge.
+QString SwrPlot::bandWords(const FrequencyBand& band) const
+{
+    const auto mhz = [&](double v) {
+        return text(engineering::significant(v, band.digits, separator_));
+    };
+    const bool fromStart = !band.lower || *band.lower <= span_.lower;
+    const bool toEnd = !band.upper || *band.upper >= span_.upper;
+    if (fromStart && toEnd)
+        return text(texts::plot::bandWhole);
+    if (fromStart)
+        return text(texts::plot::bandFromStart).arg(mhz(*band.upper));
+    if (toEnd)
+        return text(texts::plot::bandToEnd).arg(mhz(*band.lower));
+    return text(texts::plot::bandBoth).arg(mhz(*band.lower), mhz(*band.upper));
+}
+
 QString SwrPlot::description(const NetworkDetails& details, const Curves& curves) const
 {
-    const auto mhz = [this](double v) { return locale_.toString(v, 'g', 4); };
-    QStringList sentences{
-        text(texts::plot::description).arg(mhz(span_.lower), mhz(span_.upper), mhz(details.f))};
+    const auto mhz = [this](double v) {
+        return text(engineering::significant(v, spanDigits, separator_));
+    };
+    QStringList sentences{text(texts::plot::description)
+                              .arg(mhz(span_.lower), mhz(span_.upper),
+                                   text(engineering::shortest(details.f, separator_)))};
     for (std::size_t i = 0; i < curveRows.size(); ++i) {
         const std::optional<CurveSummary> s =
             summarizeCurve(details, curveRows[i].form, curveRows[i].parts, curves[i]);
@@ -390,23 +427,22 @@ QString SwrPlot::description(const NetworkDetails& details, const Curves& curves
             sentences << text(texts::plot::curveAboveTop).arg(name, locale_.toString(plotSwrTop));
             continue;
         }
-        const QString swr = locale_.toString(s->lowest.swr, 'f', 2);
+        const QString swr = text(engineering::swr(s->lowest.swr, separator_));
         const QString at = mhz(s->lowest.megahertz);
-        if (!s->band) {
+        // The band the details give, as the tooltip states it; the curve's own where the parts
+        // match within SWR 2 only away from the design frequency.
+        const FormDetails& form =
+            curveRows[i].form == Form::LowPass ? details.lowPass : details.highPass;
+        const std::optional<FrequencyBand>& detailsBand =
+            curveRows[i].parts == CurveParts::Exact ? form.band
+            : curveRows[i].parts == CurveParts::E12 ? form.e12->band
+                                                    : form.e24->band;
+        const std::optional<FrequencyBand>& band = detailsBand ? detailsBand : s->band;
+        if (!band) {
             sentences << text(texts::plot::curveOutOfBand).arg(name, swr, at);
             continue;
         }
-        const FrequencyBand& band = *s->band;
-        QString where;
-        if (band.lower && band.upper)
-            where = text(texts::plot::bandBoth).arg(mhz(*band.lower), mhz(*band.upper));
-        else if (band.upper)
-            where = text(texts::plot::bandFromStart).arg(mhz(*band.upper));
-        else if (band.lower)
-            where = text(texts::plot::bandToEnd).arg(mhz(*band.lower));
-        else
-            where = text(texts::plot::bandWhole);
-        sentences << text(texts::plot::curveInBand).arg(name, swr, at, where);
+        sentences << text(texts::plot::curveInBand).arg(name, swr, at, bandWords(*band));
     }
     if (!shownBands_.empty()) {
         QStringList names;

@@ -84,15 +84,16 @@ inline constexpr const char* highPassShuntEmpty =
 inline constexpr const char* highPassSeriesEmpty = "Capacità in serie del passa-alto (C1), in pF";
 
 // The items of a result box's menu.
-inline constexpr const char* copyValueItem = "Copia il valore";
+inline constexpr const char* copyValueItem = "Copia valore";
 inline constexpr const char* copyAllItem = "Copia tutti i risultati";
 
-// The way to the frequency-response window: the menu item, the window's keyboard shortcut for it
-// (in Qt's portable key notation), the window's accessible description, which names the shortcut,
-// and the message when the plot's module cannot be loaded, followed by what went wrong.
-inline constexpr const char* showResponseItem = "Mostra la risposta in frequenza";
+// The way to the window of the SWR across frequency: the menu item, the window's keyboard shortcut
+// for it (in Qt's portable key notation), and the window's accessible description, which names the
+// shortcut.
+inline constexpr const char* showResponseItem = "Mostra il ROS in funzione della frequenza";
 inline constexpr const char* showResponseShortcut = "Ctrl+R";
-inline constexpr const char* showResponseDescription = "%1: mostra la risposta in frequenza";
+inline constexpr const char* showResponseDescription =
+    "%1: mostra il ROS in funzione della frequenza";
 
 // The two series of standard values (IEC 60063), as the tooltips and the plot name them.
 inline constexpr const char* e12 = "E12";
@@ -110,57 +111,68 @@ inline constexpr const char* loadSideHighPass =
 
 }  // namespace tonvella::texts
 
-// The result boxes' tooltips and the copied report.
+// The result boxes' tooltips and the copied report, in the order they give them: the part, its
+// form's standard pairs, the parts' ratings, the band, the losses, then reactance, Q and the
+// inputs.
 namespace tonvella::texts::details {
 
-inline constexpr const char* minus = "\u2212";
 inline constexpr const char* partLine = "%1: %2 = %3";
-inline constexpr const char* computedFor = "Calcolato per f = %1 MHz, RL = %2 Ω, Rs = %3 Ω";
-inline constexpr const char* reactance = "Reattanza a %1 MHz: X = %2";
-inline constexpr const char* quality = "Q della rete: %1";
+// A pair: the series (E12 or E24), then each part's name and value, then its SWR at f. A pair
+// that is no practical match, or of no practical parts, is not called the best, and a line says
+// why.
 inline constexpr const char* pair = "Coppia %1 migliore: %2 = %3, %4 = %5; ROS %6";
+inline constexpr const char* unusablePair = "Coppia %1: %2 = %3, %4 = %5; ROS %6";
 inline constexpr const char* pairReturnLoss = ", perdita di ritorno %1 dB";
-inline constexpr const char* pairTolerance = "; con parti al ±%1 %: ROS fino a %2";
-inline constexpr const char* stress = "%1 con %2 al carico: %3 V di picco, %4 A efficaci";
+inline constexpr const char* noPracticalMatch =
+    "La coppia %1 non è un adattamento pratico: ROS %2 o più";
+inline constexpr const char* unpracticalPart = "%1 = %2 non è una parte realizzabile (da %3 a %4)";
+inline constexpr const char* pairTolerance = "Con tolleranza ±%1 %: ROS fino a %2";
+inline constexpr const char* adjustableParts =
+    "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile";
+inline constexpr const char* pairAmateurBands = "La coppia %1 copre per intero: %2";
+inline constexpr const char* stress = "%1 con %2 al carico: %3 di picco, %4 A efficaci";
 inline constexpr const char* stressWithoutVoltage = "%1 con %2 al carico: %3 A efficaci";
-inline constexpr const char* stressWithoutCurrent = "%1 con %2 al carico: %3 V di picco";
-inline constexpr const char* losses =
-    "Perdite con %1 di Q %2 e %3 di Q %4: %5 % della potenza entrante (%6 dB)";
-inline constexpr const char* heat = "Calore con 1 kW entrante nella rete: %1 %2 W, %3 %4 W";
+inline constexpr const char* stressWithoutCurrent = "%1 con %2 al carico: %3 di picco";
 inline constexpr const char* bandHeading = "Banda con ROS ≤ 2: ";
 inline constexpr const char* bandBetween = "da %1 a %2 MHz";
 inline constexpr const char* bandToDc = "dalla corrente continua fino a %1 MHz";
 inline constexpr const char* bandUpwards = "da %1 MHz in su, senza limite superiore";
 inline constexpr const char* bandLowerUnplaced =
-    "fino a %1 MHz; un eventuale limite inferiore, sotto %2 MHz, non si può calcolare con "
+    "fino a %1 MHz;\nun eventuale limite inferiore, sotto %2 MHz, non si può calcolare con "
     "precisione";
 inline constexpr const char* bandUpperUnplaced =
-    "da %1 MHz in su; un eventuale limite superiore, oltre %2 MHz, non si può calcolare con "
+    "da %1 MHz in su;\nun eventuale limite superiore, oltre %2 MHz, non si può calcolare con "
     "precisione";
-inline constexpr const char* amateurBands = "Bande radioamatoriali coperte: %1";
+inline constexpr const char* amateurBands = "Bande radioamatoriali coperte per intero: %1";
 inline constexpr const char* noAmateurBand = "nessuna";
+inline constexpr const char* losses =
+    "Perdite (Q a vuoto: %1 %2, %3 %4): %5 % della potenza in ingresso (%6 dB)";
+inline constexpr const char* heat = "Potenza dissipata con 1 kW in ingresso: %1 %2 W, %3 %4 W";
+inline constexpr const char* reactance = "Reattanza a %1 MHz: X = %2";
+inline constexpr const char* reactances = "Reattanze a %1 MHz: %2 %3, %4 %5";
+inline constexpr const char* quality = "Q della rete: %1";
+inline constexpr const char* computedFor = "Calcolato per f = %1 MHz, RL = %2 Ω, Rs = %3 Ω";
 inline constexpr const char* shuntAtGenerator =
     "Elemento in parallelo dal lato del generatore (Rs > RL)";
 inline constexpr const char* shuntAtLoad = "Elemento in parallelo dal lato del carico (RL > Rs)";
 inline constexpr const char* lowPassHeading = "Passa-basso: L in serie, C in parallelo";
-inline constexpr const char* highPassHeading = "Passa-alto: C1 in serie, L1 in parallelo";
-inline constexpr const char* reportPart = "%1 = %2, X = %3";
-inline constexpr const char* reportPartWithoutReactance = "%1 = %2";
+inline constexpr const char* highPassHeading = "Passa-alto: L1 in parallelo, C1 in serie";
 
 }  // namespace tonvella::texts::details
 
 // The frequency-response window.
 namespace tonvella::texts::plot {
 
-inline constexpr const char* title = "Risposta in frequenza — Tonvella";
-inline constexpr const char* name = "Risposta in frequenza";
+inline constexpr const char* title = "ROS in funzione della frequenza — Tonvella";
+inline constexpr const char* name = "ROS in funzione della frequenza";
 inline constexpr const char* frequencyAxis = "Frequenza [MHz]";
 inline constexpr const char* swrAxis = "ROS";
-inline constexpr const char* copyImage = "Copia l'immagine";
+inline constexpr const char* copyImage = "Copia immagine";
 
 inline constexpr const char* lowPass = "Passa-basso";
 inline constexpr const char* highPass = "Passa-alto";
-// A form's pair of standard values: the form, the series (E12 or E24), then the two parts' values.
+// A form's pair of standard values: the form, the series (E12 or E24), then the two parts' values
+// in the result boxes' order (L and C, L1 and C1).
 inline constexpr const char* standardPair = "%1 %2 (%3, %4)";
 inline constexpr const char* swrLimitLine = "ROS 2";
 inline constexpr const char* designFrequency = "f = %1 MHz";

@@ -228,8 +228,8 @@ TEST(Tolerance, SevenMegahertzPairsReachFarBeyondTheirNominalSwr)
 
 TEST(BestPairExtremes, HugeQGivesFiniteSwr)
 {
-    const std::optional<StandardPair> p =
-        bestPair(Form::HighPass, 1e6, 1.2345e-3, 6.789e5, StandardSeries::E12);
+    const std::optional<StandardPair> p = bestPair(Form::HighPass, 1e6, 1.2345e-3, 6.789e5,
+                                                   StandardSeries::E12, ShuntSide::Generator);
     ASSERT_TRUE(p);
     EXPECT_TRUE(std::isfinite(p->mismatch.swr));
     EXPECT_GE(p->mismatch.swr, 1);
@@ -238,14 +238,15 @@ TEST(BestPairExtremes, HugeQGivesFiniteSwr)
 
 TEST(BestPairExtremes, SubnormalValuesGiveNoPair)
 {
-    EXPECT_FALSE(bestPair(Form::LowPass, 2, 1e-310, 3e-311, StandardSeries::E24));
+    EXPECT_FALSE(
+        bestPair(Form::LowPass, 2, 1e-310, 3e-311, StandardSeries::E24, ShuntSide::Generator));
 }
 
 TEST(BestPairExtremes, ValuesNearTheLargestDoubleUseTheValuesThatExist)
 {
     // Above 1.7e308 the window ends at the largest double: 1.6e308 is the nearest value left.
     const std::optional<StandardPair> p =
-        bestPair(Form::LowPass, 2, 1.7e308, 1.7e308, StandardSeries::E24);
+        bestPair(Form::LowPass, 2, 1.7e308, 1.7e308, StandardSeries::E24, ShuntSide::Generator);
     ASSERT_TRUE(p);
     EXPECT_LE(p->series, 1.6e308);
     EXPECT_TRUE(std::isfinite(p->mismatch.swr));

@@ -410,9 +410,38 @@ INSTANTIATE_TEST_SUITE_P(
         // 3e-15 and 2e-15 above 2: a rounding of the SWR moves the edges by percents.
         NearTwoCase{"ThreeE15Above", "1", "6.28317902481469", "12.5663580496294", false},
         NearTwoCase{"TwoE15Above", "0.0704225352112676", "50", "100.00000000000011", false},
-        NearTwoCase{"ExactlyTwo", "7", "50", "100", false},
         NearTwoCase{"JustBelow", "7", "50", "99.999999999", false}),
     caseName);
+
+// At exactly 2 the SWR tends to 2 from below: the low-pass band reaches DC and the high-pass band
+// goes on upwards, neither in doubt.
+TEST(NearTwoToOne, ExactlyTwoReachesDcAndGoesOnUpwards)
+{
+    for (const auto& [rl, rs] : {std::pair{"50", "100"}, {"100", "50"}}) {
+        SCOPED_TRACE(std::string(rl) + " Ω, " + rs + " Ω");
+        const Calculation c = calculateWithDetails("7", rl, rs);
+        ASSERT_TRUE(c.details && c.details->lowPass.band && c.details->highPass.band);
+        const FrequencyBand& low = *c.details->lowPass.band;
+        const FrequencyBand& high = *c.details->highPass.band;
+        EXPECT_FALSE(low.lower || low.lowerUnplaced);
+        EXPECT_TRUE(low.upper);
+        EXPECT_FALSE(high.upper || high.upperUnplaced);
+        EXPECT_TRUE(high.lower);
+        const NetworkDetails& n = *c.details;
+        for (const double megahertz : {7e-3, 7e-6}) {
+            EXPECT_LE(
+                circuit::swrAtMegahertz(
+                    {true, n.lowPass.series.value, n.lowPass.shunt.value, n.rs, n.rl}, megahertz),
+                2)
+                << megahertz;
+            EXPECT_LE(circuit::swrAtMegahertz(
+                          {false, n.highPass.series.value, n.highPass.shunt.value, n.rs, n.rl},
+                          7 * 7 / megahertz),
+                      2)
+                << 49 / megahertz;
+        }
+    }
+}
 
 TEST(NearTwoToOne, TheIssuedEdgeIsWhereTheCircuitPutsIt)
 {
@@ -461,6 +490,123 @@ INSTANTIATE_TEST_SUITE_P(
         // Q 100 at 7.1 MHz: some 50 kHz wide, too narrow for 40 m's 200 kHz.
         CoverCase{"Narrow", "7.1", "1", "10001", {}, {}}),
     caseName);
+
+// ---- What each standard pair keeps, and what it is worth to a builder.
+
+// The band of a pair: each edge within SWR 2 by the circuit, and a step of 1e-6 beyond it not.
+void expectPairBandEdges(const circuit::Section& s, const FrequencyBand& band)
+{
+    ASSERT_TRUE(band.lower && band.upper);
+    EXPECT_LE(circuit::swrAtMegahertz(s, *band.lower * (1 + 1e-9)), 2);
+    EXPECT_GT(circuit::swrAtMegahertz(s, *band.lower * (1 - 1e-6)), 2);
+    EXPECT_LE(circuit::swrAtMegahertz(s, *band.upper * (1 - 1e-9)), 2);
+    EXPECT_GT(circuit::swrAtMegahertz(s, *band.upper * (1 + 1e-6)), 2);
+}
+
+// 7.1 MHz, 2500 Ω to 50 Ω: the exact high-pass design covers 40 m (6.73 to 7.45 MHz), but its
+// E12 pair, C1 68 pF and L1 8.2 µH, only 6.486 to 7.184 MHz (the circuit swept in steps of 10 Hz
+// apart): not all of 40 m (7.0 to 7.2 MHz).
+TEST(PairDetails, APairCoversOnlyTheBandsItsOwnBandHolds)
+{
+    const std::optional<NetworkDetails> d = networkDetails("7.1", "50", "2500");
+    ASSERT_TRUE(d && d->highPass.e12 && d->highPass.e12->band);
+    const PairDetails& e12 = *d->highPass.e12;
+    EXPECT_EQ(e12.series, 68);
+    EXPECT_EQ(e12.shunt, 8.2);
+    expectPairBandEdges({false, 68, 8.2, 2500, 50}, *e12.band);
+    EXPECT_NEAR(*e12.band->lower, 6.486, 0.0005);
+    EXPECT_NEAR(*e12.band->upper, 7.184, 0.0005);
+    EXPECT_EQ(d->highPass.amateurBands, std::vector<std::string_view>{"40 m"});
+    EXPECT_TRUE(e12.amateurBands.empty());
+}
+
+// 14.2 MHz, 200 Ω to 50 Ω: the low-pass E24 pair, L 1.0 µH and C 100 pF, keeps SWR <= 2 from
+// 10.02 to 16.72 MHz (swept apart): 20 m as the exact design (10.3 to 17.2 MHz) does, and 30 m
+// too, which the design does not.
+TEST(PairDetails, AGoodPairCoversWhatTheDesignCovers)
+{
+    const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
+    ASSERT_TRUE(d && d->lowPass.e24 && d->lowPass.e24->band);
+    expectPairBandEdges({true, 1.0, 100, 200, 50}, *d->lowPass.e24->band);
+    EXPECT_NEAR(*d->lowPass.e24->band->lower, 10.021, 0.001);
+    EXPECT_EQ(d->lowPass.e24->amateurBands, (std::vector<std::string_view>{"30 m", "20 m"}));
+    EXPECT_EQ(d->lowPass.amateurBands, std::vector<std::string_view>{"20 m"});
+}
+
+// A pair that leaves SWR 2 or more at f has no band around it.
+TEST(PairDetails, APairBeyondSwrTwoHasNoBand)
+{
+    const std::optional<NetworkDetails> d = networkDetails("14", "1e12", "1");
+    ASSERT_TRUE(d && d->lowPass.e12);
+    EXPECT_FALSE(d->lowPass.e12->band);
+    EXPECT_TRUE(d->lowPass.e12->amateurBands.empty());
+}
+
+struct VerdictCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    bool lowPass;
+    bool e12;
+    bool practicalMatch;  // SWR below 3 on its values
+    bool practicalParts;  // 0.5 pF to 10 µF, 10 nH to 100 mH
+    bool adjustable;      // within SWR 2 on its values, beyond it within tolerance
+    friend void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PairVerdict : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(PairVerdict, SaysWhatTheBuilderCanUse)
+{
+    const VerdictCase& c = GetParam();
+    const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
+    ASSERT_TRUE(d);
+    const FormDetails& form = c.lowPass ? d->lowPass : d->highPass;
+    const std::optional<PairDetails>& pair = c.e12 ? form.e12 : form.e24;
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(practicalMatch(*pair), c.practicalMatch) << pair->mismatch.swr;
+    EXPECT_EQ(pair->practicalParts, c.practicalParts) << pair->series << ", " << pair->shunt;
+    EXPECT_EQ(needsAdjustment(*pair), c.adjustable) << pair->worstSwr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PairVerdict,
+    testing::Values(
+        // L 1.0 µH, C 100 pF: SWR 1.10, at most 1.53 within ±10 %.
+        VerdictCase{"TwentyMetres", "14.2", "50", "200", true, true, true, true, false},
+        // L 6.8 µH, C 68 pF: SWR 1.60, up to 4.57 within ±10 %.
+        VerdictCase{"FortyMetresQ7", "7.1", "50", "2500", true, true, true, true, true},
+        // L 3.9 mH, C 33 fF: SWR 1.7E+07, and a capacitor of 0.033 pF is no part.
+        VerdictCase{"QOfAMillion", "14", "1e12", "1", true, true, false, false, false},
+        // At 1 GHz and 1 Ω to 50 Ω (Q 7) the E24 pair's coil is a few nH, too small to wind,
+        // and ±5 % can take the pair past SWR 2.
+        VerdictCase{"TinyCoil", "1000", "1", "50", false, false, true, false, true},
+        // 0.01 MHz and 10 kΩ to 100 kΩ: C 47 pF fits, L 4.7 H does not.
+        VerdictCase{"HugeCoil", "0.01", "10000", "100000", true, true, true, false, false}),
+    caseName);
+
+// Rhi·Rlo = 10⁴ makes the high-pass E12 pairs C1 150 pF with L1 1.2 µH and C1 120 pF with L1
+// 1.5 µH match exactly alike at 14.2 MHz, and lie alike far from the exact values. With real
+// parts (coil Q 100, capacitor Q 1000) the first loses 1.63 % of the power entering with the
+// shunt coil across the 200 Ω generator, the second 1.83 %; across a 200 Ω load the first loses
+// 2.00 %, the second 1.62 % (worked out from the circuit apart). The lower loss wins.
+TEST(PairDetails, ATieGoesToTheLowerLoss)
+{
+    struct Tie {
+        const char* rl;
+        const char* rs;
+        double c1;
+        double l1;
+    };
+    for (const Tie& t : {Tie{"50", "200", 150, 1.2}, Tie{"200", "50", 120, 1.5}}) {
+        SCOPED_TRACE(std::string("RL ") + t.rl + ", Rs " + t.rs);
+        const std::optional<NetworkDetails> d = networkDetails("14.2", t.rl, t.rs);
+        ASSERT_TRUE(d && d->highPass.e12);
+        EXPECT_EQ(d->highPass.e12->series, t.c1);
+        EXPECT_EQ(d->highPass.e12->shunt, t.l1);
+    }
+}
 
 }  // namespace
 }  // namespace tonvella

@@ -32,7 +32,7 @@ class Band : public testing::TestWithParam<BandCase> {};
 TEST_P(Band, EdgesSitWhereTheSwrCrossesTwo)
 {
     const BandCase& c = GetParam();
-    const SwrBand band = swrBand(c.form, c.q, c.q * c.q - 1);
+    const SwrBand band = swrBand(c.form, c.q, c.q * c.q - 1).value();
     ASSERT_EQ(band.lower.has_value(), c.lowerEdge);
     ASSERT_EQ(band.upper.has_value(), c.upperEdge);
     if (band.lower) {
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 // f/Q would say 8.1 MHz wide.
 TEST(Band, LowPassAt14MHzFrom50To200Ohm)
 {
-    const SwrBand band = swrBand(Form::LowPass, std::sqrt(3.0), 2);
+    const SwrBand band = swrBand(Form::LowPass, std::sqrt(3.0), 2).value();
     ASSERT_TRUE(band.lower && band.upper);
     EXPECT_NEAR(14 * *band.lower, 10.18, 0.01);
     EXPECT_NEAR(14 * *band.upper, 16.98, 0.01);
@@ -78,8 +78,8 @@ TEST(Band, LowPassAt14MHzFrom50To200Ohm)
 
 TEST(Band, HighPassMirrorsLowPass)
 {
-    const SwrBand low = swrBand(Form::LowPass, 2.5, 5.25);
-    const SwrBand high = swrBand(Form::HighPass, 2.5, 5.25);
+    const SwrBand low = swrBand(Form::LowPass, 2.5, 5.25).value();
+    const SwrBand high = swrBand(Form::HighPass, 2.5, 5.25).value();
     EXPECT_NEAR(*high.lower, 1 / *low.upper, 1e-12);
     EXPECT_NEAR(*high.upper, 1 / *low.lower, 1e-12);
 }
@@ -87,7 +87,7 @@ TEST(Band, HighPassMirrorsLowPass)
 // For a large Q the band is close to 0.707·f/Q wide (|Γ| = 1/3 where Q·(x² − 1) = ±1/√8).
 TEST(Band, HighQWidth)
 {
-    const SwrBand band = swrBand(Form::LowPass, 1e6, 1e12);
+    const SwrBand band = swrBand(Form::LowPass, 1e6, 1e12).value();
     EXPECT_NEAR((*band.upper - *band.lower) * 1e6, 1 / std::sqrt(2.0), 1e-5);
 }
 

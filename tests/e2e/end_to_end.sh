@@ -203,9 +203,9 @@ check "the primary selection holds '$(clipboard_text primary)' after a double cl
     holds_c_value
 
 step "a result box's menu reads whole to a screen reader on every opening, and its items work"
-menu_items=("Copia il valore" "Copia tutti i risultati" "" "Mostra la risposta in frequenza")
+menu_items=("Copia valore" "Copia tutti i risultati" "" "Mostra il ROS in funzione della frequenza")
 # The L box's menu, then the C1 box's: the window-wide items too are live objects the second time.
-for opening in "452 179 Copia il valore" "452 298 Copia tutti i risultati"; do
+for opening in "452 179 Copia valore" "452 298 Copia tutti i risultati"; do
     set -- $opening
     x=$1 y=$2
     shift 2
@@ -217,7 +217,7 @@ for opening in "452 179 Copia il valore" "452 298 Copia tutti i risultati"; do
         "$python" "$(dirname "$0")/atspi_tree.py" --menu "$program_pid" "$press" "${menu_items[@]}"
     wait_until menu_closed || { xdotool key Escape; wait_until menu_closed || true; }
     case $press in
-    "Copia il valore") copied_right() { [ "$(clipboard_text clipboard)" = "318.31E-02" ]; } ;;
+    "Copia valore") copied_right() { [ "$(clipboard_text clipboard)" = "318.31E-02" ]; } ;;
     *) copied_right() { clipboard_text clipboard | grep -qx "C1 795.77E+01 pF"; } ;;
     esac
     wait_until copied_right || true
@@ -294,7 +294,7 @@ click_at 375 347
 xdotool mousemove --window "$window" 452 179 click 3
 wait_until menu_open || true
 xdotool key Up Return
-plot_title="Risposta in frequenza — Tonvella"
+plot_title="ROS in funzione della frequenza — Tonvella"
 plot_window=$(find_window "$plot_title") || fail "no frequency-response window"
 # Both exact curves are drawn: the low-pass form's blue and the high-pass form's orange, each
 # over some hundreds of pixels.

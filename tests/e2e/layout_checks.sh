@@ -113,7 +113,7 @@ check_prefix() {
             expect "$page manual page renders with no warning from man" \
                 eval 'test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"'
         fi
-        words=("Ctrl+C" "Ctrl+R" "Rhi" "Rlo" "Copia tutti i risultati" "Copia il valore"
+        words=("Ctrl+C" "Ctrl+R" "Rhi" "Rlo" "Copia tutti i risultati" "Copia valore"
                "ROS in funzione della frequenza" "E12" "IARU" "318,31E" "318.31E")
         [ "$page" = man1 ] && words+=("Ctrl+Shift+C" "primary selection" "tooltip")
         [ "$page" = it/man1 ] && words+=("Ctrl+Maiusc+C" "selezione primaria" "tooltip")

@@ -20,10 +20,10 @@ namespace {
 // The values for 1 MHz, RL 10 ohm, Rs 50 ohm under an Italian desktop: L = 20/(2π) µH,
 // C = 0.04/(2π·10⁶) F, L1 = 25/(2π) µH, C1 = 0.05/(2π·10⁶) F.
 constexpr const char* lowPassL = "318,31E-02";
-// The copied report opens with the inputs, then holds the four results one a line.
-constexpr const char* reportStart = "Calcolato per f = 1 MHz, RL = 10 Ω, Rs = 50 Ω\n";
+// The copied report opens with the four results one a line and ends with the inputs.
 constexpr const char* fourResults =
     "L 318,31E-02 µH\nC 636,62E+01 pF\nL1 397,89E-02 µH\nC1 795,77E+01 pF\n";
+constexpr const char* reportEnd = "\nCalcolato per f = 1 MHz, RL = 10 Ω, Rs = 50 Ω\n";
 
 class CopyTest : public FormFixture {
 protected:
@@ -145,7 +145,7 @@ TEST_F(CopyTest, CtrlShiftCCopiesEveryResultFromAnywhere)
         QApplication::clipboard()->setText("before");
         control(name)->setFocus();
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_TRUE(clipboard().startsWith(reportStart) && clipboard().contains(fourResults))
+        EXPECT_TRUE(clipboard().startsWith(fourResults) && clipboard().endsWith(reportEnd))
             << name << ": " << clipboard().toStdString();
         EXPECT_EQ(QApplication::focusWidget(), control(name));
     }

@@ -109,10 +109,10 @@ TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
 
     QMenu* menu = nullptr;
     EXPECT_EQ(rightClickMenu(control("Label4"), &menu),
-              (QStringList{"Copia il valore", "Copia tutti i risultati",
-                           "Mostra la risposta in frequenza"}));
+              (QStringList{"Copia valore", "Copia tutti i risultati",
+                           "Mostra il ROS in funzione della frequenza"}));
     ASSERT_NE(menu, nullptr);
-    item(menu, "Copia il valore")->trigger();
+    item(menu, "Copia valore")->trigger();
     menu->close();
     EXPECT_EQ(QApplication::clipboard()->text(), "636.62E+01");
 
@@ -121,10 +121,10 @@ TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
     item(menu, "Copia tutti i risultati")->trigger();
     menu->close();
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith("Calcolato per f = 1 MHz, RL = 10 Ω, Rs = 50 Ω\n"))
+    EXPECT_TRUE(copied.endsWith("\nCalcolato per f = 1 MHz, RL = 10 Ω, Rs = 50 Ω\n"))
         << copied.toStdString();
-    EXPECT_TRUE(copied.contains(
-        "\nL 318.31E-02 µH\nC 636.62E+01 pF\nL1 397.89E-02 µH\nC1 795.77E+01 pF\n"));
+    EXPECT_TRUE(copied.startsWith(
+        "L 318.31E-02 µH\nC 636.62E+01 pF\nL1 397.89E-02 µH\nC1 795.77E+01 pF\n"));
 
     // A rejected input leaves the results, and the report keeps the details they came with.
     type("Text2", "abc");

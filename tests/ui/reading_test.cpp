@@ -215,7 +215,7 @@ TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
             EXPECT_EQ(reader->indexOfChild(item), i);
             items.push_back(item);
         }
-        EXPECT_EQ(items[0]->text(QAccessible::Name), "Copia il valore");
+        EXPECT_EQ(items[0]->text(QAccessible::Name), "Copia valore");
         EXPECT_EQ(items[1]->text(QAccessible::Name), "Copia tutti i risultati");
         EXPECT_EQ(items[2]->role(), QAccessible::Separator);
         EXPECT_EQ(items[3]->text(QAccessible::Name),
@@ -237,7 +237,7 @@ TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
             EXPECT_EQ(QApplication::clipboard()->text(), control<QLabel>(box)->text());
         } else if (pressed == 1) {
             EXPECT_TRUE(QApplication::clipboard()->text().contains(
-                "\nL 318.31E-02 µH\nC 636.62E+01 pF\nL1 397.89E-02 µH\nC1 795.77E+01 pF\n"))
+                "L 318.31E-02 µH\nC 636.62E+01 pF\nL1 397.89E-02 µH\nC1 795.77E+01 pF\n"))
                 << QApplication::clipboard()->text().toStdString();
         }
     }

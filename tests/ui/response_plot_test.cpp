@@ -6,8 +6,10 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
@@ -25,7 +27,7 @@
 namespace tonvella {
 namespace {
 
-const QString menuItem = QStringLiteral("Mostra la risposta in frequenza");
+const QString menuItem = QStringLiteral("Mostra il ROS in funzione della frequenza");
 
 class ResponsePlotTest : public FormFixture {
 protected:
@@ -89,11 +91,13 @@ TEST_F(ResponsePlotTest, OfferedOnlyWithADesign)
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     EXPECT_TRUE(plot()->isVisible());
-    EXPECT_EQ(plot()->windowTitle(), QString::fromUtf8("Risposta in frequenza — Tonvella"));
+    EXPECT_EQ(plot()->windowTitle(),
+              QString::fromUtf8("ROS in funzione della frequenza — Tonvella"));
     // The main window names the shortcut for a screen reader; its menus name it beside the item.
     EXPECT_TRUE(form.accessibleDescription().contains(QStringLiteral("Ctrl+R")))
         << form.accessibleDescription().toStdString();
-    EXPECT_TRUE(form.accessibleDescription().contains(menuItem.toLower()));
+    EXPECT_TRUE(form.accessibleDescription().contains(
+        QStringLiteral("mostra il ROS in funzione della frequenza")));
     // The desktop's font, not the form's own face the main window takes.
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     EXPECT_EQ(view()->chart()->legend()->font(), desktop);
@@ -131,7 +135,7 @@ TEST_F(ResponsePlotTest, WindowIsAFrameOfTheApplication)
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(plot());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Risposta in frequenza"));
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("ROS in funzione della frequenza"));
     EXPECT_TRUE(window->text(QAccessible::Description).startsWith(QStringLiteral("ROS visto")))
         << window->text(QAccessible::Description).toStdString();
     QAccessibleInterface* application = window->parent();
@@ -357,6 +361,51 @@ INSTANTIATE_TEST_SUITE_P(Themes, PlotPixelsTest,
                          testing::Values(Theme{"Light", lightPalette}, Theme{"Dark", darkPalette}),
                          caseName);
 
+// What a user reads on the plot under Italian settings, typed here: the axes' titles, the names
+// of the strips of every amateur band the span reaches (60 m, the lowest, to 10 m for f/3 to 3f
+// at 14.2 MHz), and the legend, whose pairs read as the tooltips write them, the coil first.
+TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    QChart* chart = view()->chart();
+    ASSERT_EQ(chart->axes(Qt::Horizontal).size(), 1);
+    ASSERT_EQ(chart->axes(Qt::Vertical).size(), 1);
+    EXPECT_EQ(chart->axes(Qt::Horizontal).constFirst()->titleText(),
+              QStringLiteral("Frequenza [MHz]"));
+    EXPECT_EQ(chart->axes(Qt::Vertical).constFirst()->titleText(), QStringLiteral("ROS"));
+
+    QStringList strips;
+    for (QGraphicsItem* item : chart->childItems())
+        if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item); label && label->isVisible())
+            strips << label->text();
+    EXPECT_EQ(strips,
+              (QStringList{"60 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
+
+    QStringList legend;
+    for (QLegendMarker* marker : chart->legend()->markers())
+        if (marker->isVisible())
+            legend << marker->label();
+    EXPECT_EQ(legend, (QStringList{QString::fromUtf8("Passa-basso"),
+                                   QString::fromUtf8("Passa-basso E12 (1,0 µH, 100 pF)"),
+                                   QString::fromUtf8("Passa-basso E24 (1,0 µH, 100 pF)"),
+                                   QString::fromUtf8("Passa-alto"),
+                                   QString::fromUtf8("Passa-alto E12 (1,2 µH, 150 pF)"),
+                                   QString::fromUtf8("Passa-alto E24 (1,3 µH, 130 pF)"),
+                                   QString::fromUtf8("ROS 2"), QString::fromUtf8("f = 14,2 MHz")}));
+    // The same pairs and band, digit for digit, as the high-pass tooltip and the spoken words.
+    const QString tip = form.findChild<QWidget*>("Label11")->toolTip();
+    EXPECT_TRUE(tip.contains(QString::fromUtf8("Coppia E12 migliore: L1 = 1,2 µH, C1 = 150 pF;")));
+    EXPECT_TRUE(tip.contains(QString::fromUtf8("Banda con ROS ≤ 2: da 11,7 a 19,5 MHz\n")));
+    EXPECT_TRUE(view()->accessibleDescription().contains(
+        QString::fromUtf8("Passa-alto: ROS minimo 1,00 a 14,2 MHz; ROS ≤ 2 da 11,7 a 19,5 MHz.")))
+        << view()->accessibleDescription().toStdString();
+    QLocale::setDefault(previous);
+}
+
 // The words for a screen reader: each curve's lowest SWR and its band with SWR <= 2, the band's
 // edges where the test's own circuit crosses 2.
 TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
@@ -377,20 +426,25 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
     const auto swr = [&](double f) {
         return circuit::swrAtMegahertz({true, lowL, lowC, 200, 50}, f);
     };
-    // Four significant digits: the stated edge lies within half a unit of the last.
+    // Three significant digits, as the tooltip states the band: the stated edge lies within half
+    // a unit of the last.
     const double lower = m.captured(3).toDouble();
     const double upper = m.captured(4).toDouble();
-    EXPECT_GT(swr(lower - 0.01), 2);
-    EXPECT_LT(swr(lower + 0.01), 2);
-    EXPECT_LT(swr(upper - 0.01), 2);
-    EXPECT_GT(swr(upper + 0.01), 2);
-    for (const char* named : {"Passa-alto:", "Passa-basso E12 (1 µH, 100 pF)",
-                              "Passa-alto E24 (130 pF, 1.3 µH)", "20 m", "40 m"})
+    EXPECT_GT(swr(lower - 0.05), 2);
+    EXPECT_LT(swr(lower + 0.05), 2);
+    EXPECT_LT(swr(upper - 0.05), 2);
+    EXPECT_GT(swr(upper + 0.05), 2);
+    EXPECT_TRUE(form.findChild<QWidget*>("Label3")->toolTip().contains(
+        QString::fromUtf8("Banda con ROS ≤ 2: da %1 a %2 MHz\n")
+            .arg(m.captured(3), m.captured(4))));
+    // The pairs named as the tooltips name them, the coil first as the result boxes are.
+    for (const char* named : {"Passa-alto:", "Passa-basso E12 (1.0 µH, 100 pF)",
+                              "Passa-alto E24 (1.3 µH, 130 pF)", "20 m", "40 m"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(named)))
             << named << " in " << words.toStdString();
 }
 
-// Right-click on the plot: "Copia l'immagine" puts the plot as drawn on the clipboard.
+// Right-click on the plot: "Copia immagine" puts the plot as drawn on the clipboard.
 TEST_F(ResponsePlotTest, RightClickCopiesThePlotAsAnImage)
 {
     design("14.2", "50", "200");
@@ -403,7 +457,7 @@ TEST_F(ResponsePlotTest, RightClickCopiesThePlotAsAnImage)
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions().constFirst()->text(), QStringLiteral("Copia l'immagine"));
+    EXPECT_EQ(menu->actions().constFirst()->text(), QStringLiteral("Copia immagine"));
     menu->actions().constFirst()->trigger();
     menu->close();
     const QImage copied = QApplication::clipboard()->image();

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <QToolTip>
 #include <array>
 #include <string>
 #include <vector>
@@ -76,10 +78,11 @@ TEST_F(ToolTipsTest, AfterCalcolaEachBoxDescribesItsPartAndForm)
     ASSERT_TRUE(messages.empty());
     const std::array<std::string, 4> tips = toolTips();
     EXPECT_EQ(tips[0], tooltips::lowPassSeriesAt14MHz);
+    EXPECT_TRUE(tips[1].starts_with("Capacità in parallelo del passa-basso: C = 97,065 pF\n"));
     EXPECT_TRUE(
-        tips[1].starts_with("Capacità in parallelo del passa-basso: C = 97,065 pF\n"
-                            "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω\n"
-                            "Reattanza a 14,2 MHz: X = −115,47 Ω\n"));
+        tips[1].ends_with("Reattanza a 14,2 MHz: X = −115,47 Ω\n"
+                          "Q della rete: 1,73\n"
+                          "Calcolato per f = 14,2 MHz, RL = 50 Ω, Rs = 200 Ω"));
     EXPECT_TRUE(tips[2].starts_with("Induttanza in parallelo del passa-alto: L1 = 1,2942 µH\n"));
     EXPECT_TRUE(tips[3].starts_with("Capacità in serie del passa-alto: C1 = 129,42 pF\n"));
     for (std::size_t i = 0; i < tips.size(); ++i)
@@ -104,8 +107,7 @@ TEST_F(ToolTipsTest, DetailsStayWithTheirResultsUntilNoNetwork)
     compute("7.1", "abc", "50");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(toolTips(), before);
-    EXPECT_NE(before[0].find("Calcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω\n"),
-              std::string::npos);
+    EXPECT_TRUE(before[0].ends_with("\nCalcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω"));
 
     compute("7.1", "50", "50");
     EXPECT_EQ(toolTips(), descriptions);
@@ -115,10 +117,45 @@ TEST_F(ToolTipsTest, ANewComputationReplacesTheDetails)
 {
     compute("14.2", "50", "200");
     compute("7.1", "12.5", "50");
+    const std::string tip = toolTips()[0];
+    EXPECT_TRUE(tip.starts_with("Induttanza in serie del passa-basso: L = 485,32 nH\n"));
     EXPECT_TRUE(
-        toolTips()[0].starts_with("Induttanza in serie del passa-basso: L = 485,32 nH\n"
-                                  "Calcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω\n"
-                                  "Reattanza a 7,1 MHz: X = +21,651 Ω\n"));
+        tip.ends_with("Reattanza a 7,1 MHz: X = +21,651 Ω\n"
+                      "Q della rete: 1,73\n"
+                      "Calcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω"));
+}
+
+// However much a tooltip tells, it is no wider than the window at 100 % in the default fonts:
+// each line as the tooltip's font lays it out, with the tooltip's frame, within the window's
+// width. The designs are those with the longest lines: long band lists, unplaced edges, pairs
+// that need adjustable parts or are no practical parts, kilovolts.
+TEST_F(ToolTipsTest, NoWiderThanTheWindow)
+{
+    // The tooltip's frame and margins on both sides, more than any style gives them.
+    constexpr int frame = 12;
+    const QFontMetrics metrics(QToolTip::font());
+    const int room = form.width();
+    ASSERT_GT(room, 500);
+    const std::vector<std::array<const char*, 3>> designs{
+        {"14.2", "50", "200"},
+        {"7.1", "50", "2500"},
+        {"10", "50", "75"},
+        {"0.0112", "50", "75"},
+        {"1", "50", "100.00000001"},
+        {"14", "1e12", "1"},
+        {"1000", "1", "50"},
+        {"1", "1e30", "1"},
+        {"1", "6.28317902481469", "12.5663580496294"},
+        {"0.01", "10000", "100000"}};
+    for (const auto& [f, rl, rs] : designs) {
+        compute(f, rl, rs);
+        ASSERT_TRUE(messages.empty()) << f << " " << rl << " " << rs;
+        for (std::size_t i = 0; i < resultBoxes.size(); ++i)
+            for (const QString& line : box(i)->toolTip().split('\n'))
+                EXPECT_LE(metrics.horizontalAdvance(line) + frame, room)
+                    << f << "/" << rl << "/" << rs << " " << resultBoxes[i] << ": "
+                    << line.toStdString();
+    }
 }
 
 }  // namespace

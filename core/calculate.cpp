@@ -103,7 +103,7 @@ Designed designFromTexts(std::string_view fText, std::string_view rlText, std::s
     if (auto error = valueError(f, rl, rs))
         return {rejected(*error)};
 
-    const DiagramPair diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide;
+    const DiagramPair diagram = shuntSideFor(rs, rl);
     const double rHi = std::max(rs, rl);
     const double rLo = std::min(rs, rl);
     const std::optional<Network> n = normalDesign(f, rHi, rLo);

@@ -75,8 +75,8 @@ struct Reactances {
     double shunt;   // Rhi/Q
 };
 
-FormDetails formDetails(Form form, double f, double q, double excess, ShuntSide side, double series,
-                        double shunt, const Reactances& reactances)
+FormDetails formDetails(Form form, double f, double q, double excess, DiagramPair side,
+                        double series, double shunt, const Reactances& reactances)
 {
     const bool lowPass = form == Form::LowPass;
     FormDetails details{
@@ -110,7 +110,7 @@ NetworkDetails networkDetails(double f, double rl, double rs, const Network& n)
     // Rhi/Rlo − 2 with no rounding but the division's: halving is exact, and near a ratio of 2
     // the difference is too.
     const double excess = 2 * ((rHi / 2 - rLo) / rLo);
-    const ShuntSide side = rs > rl ? ShuntSide::Generator : ShuntSide::Load;
+    const DiagramPair side = shuntSideFor(rs, rl);
     const Reactances reactances{std::sqrt((rHi - rLo) * rLo), rHi / q};
     return NetworkDetails{
         .f = f,

@@ -8,6 +8,7 @@
 #include "core/design.h"
 #include "core/network_response.h"
 #include "core/part_power.h"
+#include "core/shunt_side.h"
 
 namespace tonvella {
 
@@ -53,7 +54,7 @@ struct NetworkDetails {
     double rl = 0;  // ohms, as read
     double rs = 0;
     double q = 0;  // √(Rhi/Rlo − 1)
-    ShuntSide shuntSide = ShuntSide::Generator;
+    DiagramPair shuntSide = DiagramPair::GeneratorSide;
     NetworkStress atLowPower;  // the same in both forms
     NetworkStress atHighPower;
     FormDetails lowPass;

@@ -8,12 +8,6 @@ namespace tonvella {
 // shunt inductor.
 enum class Form { LowPass, HighPass };
 
-// Where the shunt part of a network sits: always across the larger resistance.
-enum class ShuntSide {
-    Generator,  // Rs > RL
-    Load,       // RL > Rs
-};
-
 // How far a network is from a match: the standing-wave ratio the generator sees, and the return
 // loss in dB, absent for a perfect match.
 struct Mismatch {

@@ -34,7 +34,7 @@ NetworkStress networkStress(double q, double rHi, double rLo, double power)
 // j·r/q with r = 1 + q², each with its loss resistance; the load is 1 with the shunt part across
 // the generator, r with it across the load. With the voltage across the shunt part set to 1 the
 // currents follow from Ohm's law, and so the power each part and the load take.
-std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side)
+std::optional<Losses> lossesWithRealParts(Form form, double q, DiagramPair side)
 {
     using Complex = std::complex<double>;
     const bool lowPass = form == Form::LowPass;
@@ -49,7 +49,7 @@ std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side)
     const double shuntHeat = std::norm(shuntCurrent) * shunt.real();
     double seriesHeat = 0;
     double load = 0;
-    if (side == ShuntSide::Generator) {
+    if (side == DiagramPair::GeneratorSide) {
         // The shunt part across the generator; the series part and Rlo in the other branch.
         const Complex branch = 1.0 / (series + 1.0);
         seriesHeat = std::norm(branch) * series.real();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/network_response.h"
+#include "core/shunt_side.h"
 
 namespace tonvella {
 
@@ -38,6 +39,6 @@ struct Losses {
     double seriesWatts;  // per kW entering the network
     double shuntWatts;
 };
-std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side);
+std::optional<Losses> lossesWithRealParts(Form form, double q, DiagramPair side);
 
 }  // namespace tonvella

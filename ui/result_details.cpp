@@ -332,8 +332,8 @@ QString resultReport(const QStringList& results, const std::optional<NetworkDeta
     if (!details)
         return results.join(QLatin1Char('\n')) + QLatin1Char('\n');
     QStringList head{computedFor(*details, locale),
-                     utf8(details->shuntSide == ShuntSide::Generator ? text::shuntAtGenerator
-                                                                     : text::shuntAtLoad),
+                     utf8(details->shuntSide == DiagramPair::GeneratorSide ? text::shuntAtGenerator
+                                                                           : text::shuntAtLoad),
                      utf8(text::quality).arg(significant(details->q, 5, locale))};
     head << results;
     return QStringList{joined(head), formReport(*details, lowPassNames, locale),

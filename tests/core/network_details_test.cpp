@@ -36,7 +36,7 @@ TEST(NetworkDetails, At14MHzFrom200To50Ohm)
 {
     const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->shuntSide, ShuntSide::Generator);
+    EXPECT_EQ(d->shuntSide, DiagramPair::GeneratorSide);
     EXPECT_EQ(d->f, 14.2);
     EXPECT_EQ(d->rl, 50);
     EXPECT_EQ(d->rs, 200);
@@ -62,7 +62,7 @@ TEST(NetworkDetails, BandEdgesAgainstTheBuiltCircuit)
 {
     const std::optional<NetworkDetails> d = networkDetails("14", "200", "50");
     ASSERT_TRUE(d);
-    ASSERT_EQ(d->shuntSide, ShuntSide::Load);
+    ASSERT_EQ(d->shuntSide, DiagramPair::LoadSide);
     const FormDetails& low = d->lowPass;
     ASSERT_TRUE(low.band && low.band->lower && low.band->upper);
     EXPECT_NEAR(*low.band->lower, 10.2, 0.05);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/amateur_bands.h"
+#include "core/normal_value.h"
 #include "core/swr_band.h"
 
 namespace tonvella {
@@ -14,14 +15,6 @@ namespace {
 // Beyond this Q the rounding of the design's values in doubles, multiplied by Q, would show in
 // the standard pairs' SWR, and the band is too narrow to state in MHz; they are left out.
 constexpr double maxResolvedQ = 1e9;
-
-// A reactance that overflowed, or underflowed past the normal doubles, is left out.
-std::optional<double> normal(double value)
-{
-    if (std::isnormal(value))
-        return value;
-    return std::nullopt;
-}
 
 // A band's edges take at least three significant digits, and at most all a double has.
 constexpr int leastEdgeDigits = 3;
@@ -80,8 +73,8 @@ FormDetails formDetails(Form form, double f, double q, double excess, DiagramPai
 {
     const bool lowPass = form == Form::LowPass;
     FormDetails details{
-        .series = {series, normal(lowPass ? reactances.series : -reactances.series)},
-        .shunt = {shunt, normal(lowPass ? -reactances.shunt : reactances.shunt)},
+        .series = {series, ifNormal(lowPass ? reactances.series : -reactances.series)},
+        .shunt = {shunt, ifNormal(lowPass ? -reactances.shunt : reactances.shunt)},
         .e12 = std::nullopt,
         .e24 = std::nullopt,
         .band = std::nullopt,

@@ -4,18 +4,9 @@
 #include <complex>
 #include <numbers>
 
+#include "core/normal_value.h"
+
 namespace tonvella {
-
-namespace {
-
-std::optional<double> normal(double value)
-{
-    if (std::isnormal(value))
-        return value;
-    return std::nullopt;
-}
-
-}  // namespace
 
 NetworkStress networkStress(double q, double rHi, double rLo, double power)
 {
@@ -25,8 +16,8 @@ NetworkStress networkStress(double q, double rHi, double rLo, double power)
     const double rootLo = std::sqrt(rLo);
     const double rootPower = std::sqrt(power);
     return {
-        .series = {normal(q * (twiceThePower * rootLo)), normal(rootPower / rootLo)},
-        .shunt = {normal(twiceThePower * rootHi), normal(q * (rootPower / rootHi))},
+        .series = {ifNormal(q * (twiceThePower * rootLo)), ifNormal(rootPower / rootLo)},
+        .shunt = {ifNormal(twiceThePower * rootHi), ifNormal(q * (rootPower / rootHi))},
     };
 }
 

@@ -23,13 +23,13 @@ constexpr int mostEdgeDigits = 17;
 // The band in MHz, absent when an edge leaves the normal doubles (the band then cannot be stated).
 std::optional<FrequencyBand> inMegahertz(const SwrBand& band, double f)
 {
-    FrequencyBand result{.lower = std::nullopt,
-                         .upper = std::nullopt,
-                         .lowerUnplaced = band.lowerUnplaced,
-                         .upperUnplaced = band.upperUnplaced,
-                         .unplacedLower = unplacedBound * f,
-                         .unplacedUpper = f / unplacedBound,
-                         .digits = leastEdgeDigits};
+    FrequencyBand result{{.lower = std::nullopt,
+                          .upper = std::nullopt,
+                          .lowerUnplaced = band.lowerUnplaced,
+                          .upperUnplaced = band.upperUnplaced},
+                         unplacedBound * f,
+                         f / unplacedBound,
+                         leastEdgeDigits};
     for (auto [edge, out] : {std::pair{band.lower, &result.lower}, {band.upper, &result.upper}}) {
         if (!edge)
             continue;

@@ -9,6 +9,7 @@
 #include "core/network_response.h"
 #include "core/part_power.h"
 #include "core/shunt_side.h"
+#include "core/swr_band.h"
 
 namespace tonvella {
 
@@ -19,13 +20,9 @@ struct PartDetails {
     std::optional<double> reactance;
 };
 
-// A band in MHz. An edge is absent where the form passes on to DC, or upwards, or where it is
-// unplaced: doubles cannot place it (it then lies below unplacedLower, or above unplacedUpper).
-struct FrequencyBand {
-    std::optional<double> lower;
-    std::optional<double> upper;
-    bool lowerUnplaced = false;
-    bool upperUnplaced = false;
+// A band with its edges in MHz. An unplaced edge, one that doubles cannot place, lies below
+// unplacedLower, or above unplacedUpper.
+struct FrequencyBand : BandEdges {
     double unplacedLower = 0;  // unplacedBound·f
     double unplacedUpper = 0;  // f/unplacedBound
     // The significant digits the edges are stated with: three, and more where the band is so

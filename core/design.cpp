@@ -11,9 +11,13 @@ namespace {
 // π to ten significant digits; the results are defined with this value, not the true π.
 constexpr double pi = 3.141592654;
 
+// Every value is tested, with no branch for each: they are nearly always all normal.
 bool allNormal(const auto& values)
 {
-    return std::ranges::all_of(values, [](double value) { return std::isnormal(value); });
+    bool normal = true;
+    for (const double value : values)
+        normal &= std::isnormal(value);
+    return normal;
 }
 
 // Whether every intermediate of design(), grouped as it groups them, is a normal double (the square

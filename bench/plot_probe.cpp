@@ -5,6 +5,7 @@
 // one time a line.
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
@@ -30,11 +31,20 @@ public:
     }
 };
 
-void waitForPaint(PaintWatch& watch)
+// Waits for the watched view's next paint, turning the event loop without a pause so that the time
+// is read as soon as it comes; false if none comes within ten seconds.
+bool waitForPaint(PaintWatch& watch)
 {
-    while (!watch.painted)
+    const QDeadlineTimer deadline(10000);
+    while (!watch.painted) {
+        if (deadline.hasExpired()) {
+            std::fputs("plot_probe: the plot painted no frame within 10 s\n", stderr);
+            return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     watch.painted = false;
+    return true;
 }
 
 void type(tonvella::Form1& form, const char* entry, const char* text)
@@ -68,7 +78,8 @@ int main(int argc, char** argv)
     if (view == nullptr)
         return 1;
     view->viewport()->installEventFilter(&watch);
-    waitForPaint(watch);
+    if (!waitForPaint(watch))
+        return 1;
     if (!redraw) {
         std::printf("%.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
         return 0;
@@ -77,7 +88,8 @@ int main(int argc, char** argv)
         type(form, "Text1", i % 2 == 0 ? "7.1" : "14.2");
         timer.restart();
         calculate->click();
-        waitForPaint(watch);
+        if (!waitForPaint(watch))
+            return 1;
         std::printf("%.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     return 0;

@@ -15,12 +15,9 @@ namespace {
 // q that the details resolve (1e-8 to 1e9) and ratios within the window it stays within doubles.
 double mismatchMeasure(Form form, double q, double seriesRatio, double shuntRatio)
 {
-    const bool lowPass = form == Form::LowPass;
-    const double sigma = lowPass ? seriesRatio : 1 / seriesRatio;
-    const double tau = lowPass ? shuntRatio : 1 / shuntRatio;
-    const double detuning = std::fma(sigma, tau, -1.0);
+    const auto [sigma, tau, offset] = detuning(form, seriesRatio, shuntRatio, 1);
     const double spread = (sigma - tau) / q;
-    return detuning * detuning + spread * spread;
+    return offset * offset + spread * spread;
 }
 
 // How far a pair lies from the exact values.
@@ -53,7 +50,7 @@ double worstSwrWithin(Form form, double q, double seriesRatio, double shuntRatio
 }
 
 std::optional<StandardPair> bestPair(Form form, double q, double series, double shunt,
-                                     StandardSeries standard, ShuntSide side)
+                                     StandardSeries standard, DiagramPair side)
 {
     const std::vector<double> seriesValues = standardValuesNear(series, standard);
     const std::vector<double> shuntValues = standardValuesNear(shunt, standard);

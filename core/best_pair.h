@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/network_response.h"
+#include "core/shunt_side.h"
 #include "core/standard_series.h"
 
 namespace tonvella {
@@ -55,6 +56,6 @@ double worstSwrWithin(Form form, double q, double seriesRatio, double shuntRatio
 // with the shunt part on `side`), then the values nearest the design's, by the sum of
 // |ln(standard / exact)| over the two parts. Absent when no pair's SWR is finite.
 std::optional<StandardPair> bestPair(Form form, double q, double series, double shunt,
-                                     StandardSeries standard, ShuntSide side);
+                                     StandardSeries standard, DiagramPair side);
 
 }  // namespace tonvella

@@ -72,45 +72,51 @@ Outcome withResults(OutcomeKind kind, const Network& n, DiagramPair diagram,
             diagram};
 }
 
-// One reading of the texts and one design: the outcome, and for a Matched one the values read and
-// the network designed from them.
-struct Designed {
-    Outcome outcome;
+// The values read and the network designed from them, for a Matched outcome.
+struct Design {
     double f = 0;
     double rl = 0;
     double rs = 0;
     Network network{};
 };
 
-Designed designFromTexts(std::string_view fText, std::string_view rlText, std::string_view rsText,
-                         std::string_view decimalSeparator)
+// One reading of the texts and one design: the outcome, and for a Matched one its design in
+// `design`. The outcome is returned on its own, so that it is built where the caller keeps it,
+// and the function is inlined into each caller, so that calculate(), which keeps no design, stores
+// none.
+[[gnu::always_inline]] inline Outcome designFromTexts(std::string_view fText,
+                                                      std::string_view rlText,
+                                                      std::string_view rsText,
+                                                      std::string_view decimalSeparator,
+                                                      Design& design)
 {
     if (auto error = firstFieldError(fText, rlText, rsText))
-        return {rejected(*error)};
+        return rejected(*error);
 
     const double f = readNumber(fText);
     const double rl = readNumber(rlText);
     const double rs = readNumber(rsText);
     if (readOutOfRange(fText, f) || readOutOfRange(rlText, rl) || readOutOfRange(rsText, rs))
-        return {rejected(messages::outOfRange)};
+        return rejected(messages::outOfRange);
 
     if (rs == rl)
-        return {{OutcomeKind::NoNetwork,
-                 std::string(messages::noNetwork),
-                 {"0", "0", "0", "0"},
-                 std::nullopt}};
+        return {OutcomeKind::NoNetwork,
+                std::string(messages::noNetwork),
+                {"0", "0", "0", "0"},
+                std::nullopt};
 
     if (auto error = valueError(f, rl, rs))
-        return {rejected(*error)};
+        return rejected(*error);
 
-    const DiagramPair diagram = rs > rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide;
+    const DiagramPair diagram = shuntSideFor(rs, rl);
     const double rHi = std::max(rs, rl);
     const double rLo = std::min(rs, rl);
     const std::optional<Network> n = normalDesign(f, rHi, rLo);
     if (!n)
-        return {rejected(messages::outOfRange)};
+        return rejected(messages::outOfRange);
 
-    return {withResults(OutcomeKind::Matched, *n, diagram, decimalSeparator), f, rl, rs, *n};
+    design = {f, rl, rs, *n};
+    return withResults(OutcomeKind::Matched, *n, diagram, decimalSeparator);
 }
 
 }  // namespace
@@ -118,16 +124,18 @@ Designed designFromTexts(std::string_view fText, std::string_view rlText, std::s
 Outcome calculate(std::string_view fText, std::string_view rlText, std::string_view rsText,
                   std::string_view decimalSeparator)
 {
-    return designFromTexts(fText, rlText, rsText, decimalSeparator).outcome;
+    Design unused;
+    return designFromTexts(fText, rlText, rsText, decimalSeparator, unused);
 }
 
 Calculation calculateWithDetails(std::string_view fText, std::string_view rlText,
                                  std::string_view rsText, std::string_view decimalSeparator)
 {
-    Designed d = designFromTexts(fText, rlText, rsText, decimalSeparator);
-    if (d.outcome.kind != OutcomeKind::Matched)
-        return {std::move(d.outcome), std::nullopt};
-    return {std::move(d.outcome), networkDetails(d.f, d.rl, d.rs, d.network)};
+    Design d;
+    Outcome outcome = designFromTexts(fText, rlText, rsText, decimalSeparator, d);
+    if (outcome.kind != OutcomeKind::Matched)
+        return {std::move(outcome), std::nullopt};
+    return {std::move(outcome), networkDetails(d.f, d.rl, d.rs, d.network)};
 }
 
 }  // namespace tonvella

@@ -113,7 +113,7 @@ double parallelExcess(double r, double x, double rs)
 // A solution before its values: the topology, its reactance and susceptance at f, and what its
 // values are worked from.
 struct Reactive {
-    ShuntSide side = ShuntSide::Load;
+    DiagramPair side = DiagramPair::LoadSide;
     bool hasSeries = true;
     bool hasShunt = true;
     double seriesReactance = 0;  // ohms
@@ -162,7 +162,7 @@ Reactive loadSide(const LoadTerms& l, double sign)
     const double inverse = l.x == 0 ? std::sqrt(l.rs / d) : 1 / std::fabs(k);
     // Only at R = Rs does one sign leave no shunt part, and only at Rp = Rs is there no series
     // part.
-    return {.side = ShuntSide::Load,
+    return {.side = DiagramPair::LoadSide,
             .hasSeries = d != 0,
             .hasShunt = l.r != l.rs || l.t * sign >= 0,
             .seriesReactance = sign * std::sqrt(d * l.rs),
@@ -186,7 +186,7 @@ Reactive generatorSide(const LoadTerms& l, double sign)
     }
     // Only at Rp = Rs does one sign leave no series part, and only at R = Rs is there no shunt
     // part.
-    return {.side = ShuntSide::Generator,
+    return {.side = DiagramPair::GeneratorSide,
             .hasSeries = l.excess != 0 || a * l.x <= 0,
             .hasShunt = d != 0,
             .seriesReactance = series,
@@ -200,7 +200,7 @@ Reactive generatorSide(const LoadTerms& l, double sign)
 // R = Rs: a series reactance −X alone.
 Reactive seriesOnly(const LoadTerms& l)
 {
-    return {.side = ShuntSide::Generator,
+    return {.side = DiagramPair::GeneratorSide,
             .hasSeries = true,
             .hasShunt = false,
             .seriesReactance = -l.x,
@@ -214,7 +214,7 @@ Reactive seriesOnly(const LoadTerms& l)
 // Rp = Rs: a shunt susceptance t/Rp alone, cancelling the load's −t/Rp.
 Reactive shuntOnly(const LoadTerms& l)
 {
-    return {.side = ShuntSide::Load,
+    return {.side = DiagramPair::LoadSide,
             .hasSeries = false,
             .hasShunt = true,
             .seriesReactance = 0,
@@ -279,7 +279,7 @@ std::optional<ComplexSolution> withValues(const Reactive& s, const LoadTerms& l)
         return std::nullopt;
     solution.type = networkType(solution.series, solution.shunt);
     solution.dcPathToGround =
-        solution.shunt && solution.shunt->kind == PartKind::Coil && s.side == ShuntSide::Load;
+        solution.shunt && solution.shunt->kind == PartKind::Coil && s.side == DiagramPair::LoadSide;
     solution.blocksDc = solution.series && solution.series->kind == PartKind::Capacitor;
     return solution;
 }
@@ -366,9 +366,9 @@ Reflection reflection(double p, double q, double v)
 
 // What the first part (next to the load) and the load leave, in units of Rs or 1/Rs, for the
 // last part to add its reactance or susceptance to.
-Complex innerTerm(ShuntSide side, double r, double loadReactance, double rs, double first)
+Complex innerTerm(DiagramPair side, double r, double loadReactance, double rs, double first)
 {
-    if (side == ShuntSide::Load) {
+    if (side == DiagramPair::LoadSide) {
         // The shunt part across the load, then the series part: (1/ZL + jB)⁻¹ / Rs.
         const Complex load{r / rs, loadReactance / rs};
         return 1.0 / (1.0 / load + Complex{0, first * rs});
@@ -387,7 +387,7 @@ Scaled scaledParts(const ComplexSolution& s, double rs, double seriesRatio, doub
 {
     const double series = scaledReactance(s.seriesReactance, seriesRatio, nu);
     const double shunt = scaledSusceptance(s.shuntSusceptance, shuntRatio, nu);
-    if (s.shuntSide == ShuntSide::Load)
+    if (s.shuntSide == DiagramPair::LoadSide)
         return {shunt, series / rs};
     return {series, shunt * rs};
 }
@@ -461,7 +461,7 @@ double worstWithin(const ComplexSolution& s, const ComplexLoad& load, double ser
 std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLoad& load,
                                        StandardSeries standard)
 {
-    const auto [firstPart, lastPart] = s.shuntSide == ShuntSide::Load
+    const auto [firstPart, lastPart] = s.shuntSide == DiagramPair::LoadSide
                                            ? std::pair{&s.shunt, &s.series}
                                            : std::pair{&s.series, &s.shunt};
     const std::vector<std::optional<double>> firstValues = candidates(*firstPart, standard);
@@ -475,7 +475,7 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
     std::optional<Candidate> best;
     for (const std::optional<double>& a : firstValues) {
         const double firstRatio = ratioOf(a, *firstPart);
-        const bool loadSide = s.shuntSide == ShuntSide::Load;
+        const bool loadSide = s.shuntSide == DiagramPair::LoadSide;
         const Scaled scaled =
             scaledParts(s, load.rs, loadSide ? 1 : firstRatio, loadSide ? firstRatio : 1, 1);
         const Complex inner = innerTerm(s.shuntSide, load.r, load.x, load.rs, scaled.first);
@@ -497,7 +497,7 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
     }
     if (!best)
         return std::nullopt;
-    const bool loadSide = s.shuntSide == ShuntSide::Load;
+    const bool loadSide = s.shuntSide == DiagramPair::LoadSide;
     const std::optional<double> series = loadSide ? best->last : best->first;
     const std::optional<double> shunt = loadSide ? best->first : best->last;
     const double seriesRatio = ratioOf(series, s.series);
@@ -519,7 +519,7 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
 // I = √(P/Rthrough), V = √(P·Racross).
 NetworkStress stressAt(const ComplexSolution& s, const ComplexLoad& load, double power)
 {
-    const bool loadSide = s.shuntSide == ShuntSide::Load;
+    const bool loadSide = s.shuntSide == DiagramPair::LoadSide;
     const double through = loadSide ? load.rs : load.r;
     const double across = loadSide ? parallelResistance(load.r, load.x) : load.rs;
     const double twiceThePower = std::sqrt(2 * power);
@@ -561,7 +561,7 @@ std::optional<Losses> lossesOf(const ComplexSolution& s, const ComplexLoad& load
     double loadPower = 0;
     double seriesHeat = 0;
     double shuntHeat = 0;
-    if (s.shuntSide == ShuntSide::Load) {
+    if (s.shuntSide == DiagramPair::LoadSide) {
         // Unit voltage across the load and the shunt part; the series part carries both currents.
         const Complex loadCurrent = 1.0 / zl;
         loadPower = std::norm(loadCurrent);
@@ -653,13 +653,13 @@ std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad&
     const bool upperInDoubt = limitInDoubt(s, load, farAbove);
     if ((lowerInDoubt || upperInDoubt) && load.x != 0)
         return std::nullopt;
-    FrequencyBand band{.lower = std::nullopt,
-                       .upper = std::nullopt,
-                       .lowerUnplaced = lowerInDoubt,
-                       .upperUnplaced = upperInDoubt,
-                       .unplacedLower = unplacedBound * load.f,
-                       .unplacedUpper = load.f / unplacedBound,
-                       .digits = leastEdgeDigits};
+    FrequencyBand band{{.lower = std::nullopt,
+                        .upper = std::nullopt,
+                        .lowerUnplaced = lowerInDoubt,
+                        .upperUnplaced = upperInDoubt},
+                       unplacedBound * load.f,
+                       load.f / unplacedBound,
+                       leastEdgeDigits};
     for (const bool upwards : {false, true}) {
         if (upwards ? upperInDoubt : lowerInDoubt)
             continue;

@@ -134,7 +134,7 @@ struct SolutionDetails {
 // between it and the load. A one-part network has the part it needs only: a shunt part alone sits
 // across both (shuntSide Load), a series part alone between them (shuntSide Generator).
 struct ComplexSolution {
-    ShuntSide shuntSide = ShuntSide::Load;
+    DiagramPair shuntSide = DiagramPair::LoadSide;
     std::optional<MatchingPart> series;
     std::optional<MatchingPart> shunt;
     double seriesReactance = 0;   // ohms at f, 0 without a series part

@@ -1,8 +1,7 @@
 #include "core/design.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
+#include <concepts>
 
 namespace tonvella {
 
@@ -11,9 +10,10 @@ namespace {
 // π to ten significant digits; the results are defined with this value, not the true π.
 constexpr double pi = 3.141592654;
 
-bool allNormal(const auto& values)
+// Every value is tested, with no branch for each: they are nearly always all normal.
+bool allNormal(std::same_as<double> auto... values)
 {
-    return std::ranges::all_of(values, [](double value) { return std::isnormal(value); });
+    return (static_cast<unsigned>(std::isnormal(values)) & ...) != 0;
 }
 
 // Whether every intermediate of design(), grouped as it groups them, is a normal double (the square
@@ -23,10 +23,8 @@ bool intermediatesStayNormal(double f, double rHi, double rLo)
     const double w = angularFrequency(f);
     const double d = rHi - rLo;
     const double seriesReactance = std::sqrt(d * rLo);
-    const std::array intermediates{w,       d,       d * rLo,
-                                   d / rLo, rHi * w, picofaradScale / (rHi * w),
-                                   rLo / d, rHi / w, seriesReactance * w};
-    return allNormal(intermediates);
+    return allNormal(w, d, d * rLo, d / rLo, rHi * w, picofaradScale / (rHi * w), rLo / d, rHi / w,
+                     seriesReactance * w);
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ Network design(double f, double rHi, double rLo)
     if (!intermediatesStayNormal(f, rHi, rLo))
         return std::nullopt;
     const Network n = design(f, rHi, rLo);
-    if (!allNormal(std::array{n.L, n.C, n.L1, n.C1}))
+    if (!allNormal(n.L, n.C, n.L1, n.C1))
         return std::nullopt;
     return n;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/amateur_bands.h"
+#include "core/normal_value.h"
 #include "core/swr_band.h"
 
 namespace tonvella {
@@ -15,14 +16,6 @@ namespace {
 // the standard pairs' SWR, and the band is too narrow to state in MHz; they are left out.
 constexpr double maxResolvedQ = 1e9;
 
-// A reactance that overflowed, or underflowed past the normal doubles, is left out.
-std::optional<double> normal(double value)
-{
-    if (std::isnormal(value))
-        return value;
-    return std::nullopt;
-}
-
 // A band's edges take at least three significant digits, and at most all a double has.
 constexpr int leastEdgeDigits = 3;
 constexpr int mostEdgeDigits = 17;
@@ -30,13 +23,13 @@ constexpr int mostEdgeDigits = 17;
 // The band in MHz, absent when an edge leaves the normal doubles (the band then cannot be stated).
 std::optional<FrequencyBand> inMegahertz(const SwrBand& band, double f)
 {
-    FrequencyBand result{.lower = std::nullopt,
-                         .upper = std::nullopt,
-                         .lowerUnplaced = band.lowerUnplaced,
-                         .upperUnplaced = band.upperUnplaced,
-                         .unplacedLower = unplacedBound * f,
-                         .unplacedUpper = f / unplacedBound,
-                         .digits = leastEdgeDigits};
+    FrequencyBand result{{.lower = std::nullopt,
+                          .upper = std::nullopt,
+                          .lowerUnplaced = band.lowerUnplaced,
+                          .upperUnplaced = band.upperUnplaced},
+                         unplacedBound * f,
+                         f / unplacedBound,
+                         leastEdgeDigits};
     for (auto [edge, out] : {std::pair{band.lower, &result.lower}, {band.upper, &result.upper}}) {
         if (!edge)
             continue;
@@ -75,13 +68,13 @@ struct Reactances {
     double shunt;   // Rhi/Q
 };
 
-FormDetails formDetails(Form form, double f, double q, double excess, ShuntSide side, double series,
-                        double shunt, const Reactances& reactances)
+FormDetails formDetails(Form form, double f, double q, double excess, DiagramPair side,
+                        double series, double shunt, const Reactances& reactances)
 {
     const bool lowPass = form == Form::LowPass;
     FormDetails details{
-        .series = {series, normal(lowPass ? reactances.series : -reactances.series)},
-        .shunt = {shunt, normal(lowPass ? -reactances.shunt : reactances.shunt)},
+        .series = {series, ifNormal(lowPass ? reactances.series : -reactances.series)},
+        .shunt = {shunt, ifNormal(lowPass ? -reactances.shunt : reactances.shunt)},
         .e12 = std::nullopt,
         .e24 = std::nullopt,
         .band = std::nullopt,
@@ -122,7 +115,7 @@ NetworkDetails networkDetails(double f, double rl, double rs, const Network& n)
     // Rhi/Rlo − 2 with no rounding but the division's: halving is exact, and near a ratio of 2
     // the difference is too.
     const double excess = 2 * ((rHi / 2 - rLo) / rLo);
-    const ShuntSide side = rs > rl ? ShuntSide::Generator : ShuntSide::Load;
+    const DiagramPair side = shuntSideFor(rs, rl);
     const Reactances reactances{std::sqrt((rHi - rLo) * rLo), rHi / q};
     return NetworkDetails{
         .f = f,

@@ -8,6 +8,8 @@
 #include "core/design.h"
 #include "core/network_response.h"
 #include "core/part_power.h"
+#include "core/shunt_side.h"
+#include "core/swr_band.h"
 
 namespace tonvella {
 
@@ -18,13 +20,9 @@ struct PartDetails {
     std::optional<double> reactance;
 };
 
-// A band in MHz. An edge is absent where the form passes on to DC, or upwards, or where it is
-// unplaced: doubles cannot place it (it then lies below unplacedLower, or above unplacedUpper).
-struct FrequencyBand {
-    std::optional<double> lower;
-    std::optional<double> upper;
-    bool lowerUnplaced = false;
-    bool upperUnplaced = false;
+// A band with its edges in MHz. An unplaced edge, one that doubles cannot place, lies below
+// unplacedLower, or above unplacedUpper.
+struct FrequencyBand : BandEdges {
     double unplacedLower = 0;  // unplacedBound·f
     double unplacedUpper = 0;  // f/unplacedBound
     // The significant digits the edges are stated with: three, and more where the band is so
@@ -61,7 +59,7 @@ struct NetworkDetails {
     double rl = 0;  // ohms, as read
     double rs = 0;
     double q = 0;  // √(Rhi/Rlo − 1)
-    ShuntSide shuntSide = ShuntSide::Generator;
+    DiagramPair shuntSide = DiagramPair::GeneratorSide;
     NetworkStress atLowPower;  // the same in both forms
     NetworkStress atHighPower;
     FormDetails lowPass;

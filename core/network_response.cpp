@@ -16,14 +16,9 @@ namespace tonvella {
 Mismatch scaledMismatch(Form form, double q, double seriesRatio, double shuntRatio,
                         double frequencyRatio)
 {
-    const bool lowPass = form == Form::LowPass;
-    const double sigma =
-        lowPass ? seriesRatio * frequencyRatio : 1 / (seriesRatio * frequencyRatio);
-    const double tau = lowPass ? shuntRatio * frequencyRatio : 1 / (shuntRatio * frequencyRatio);
-    // στ − 1 without losing the small difference at the design point, where both are near 1.
-    const double detuning = std::fma(sigma, tau, -1.0);
-    const double n = std::hypot(q * detuning, sigma - tau);
-    const double d = std::hypot(2 / q - q * detuning, sigma + tau);
+    const auto [sigma, tau, offset] = detuning(form, seriesRatio, shuntRatio, frequencyRatio);
+    const double n = std::hypot(q * offset, sigma - tau);
+    const double d = std::hypot(2 / q - q * offset, sigma + tau);
     const double sum = n + d;
     const double swr = std::max(1.0, sum * sum / (4 * (1 + 1 / (q * q))));
     if (std::isnan(swr))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 namespace tonvella {
@@ -8,11 +9,25 @@ namespace tonvella {
 // shunt inductor.
 enum class Form { LowPass, HighPass };
 
-// Where the shunt part of a network sits: always across the larger resistance.
-enum class ShuntSide {
-    Generator,  // Rs > RL
-    Load,       // RL > Rs
+// How far a form's parts are from the exact design's, at frequencyRatio times the design
+// frequency, with its series and shunt parts seriesRatio and shuntRatio times the design's values:
+// σ and τ, the ratios of the built series reactance and shunt susceptance to the design's at the
+// design frequency (in a low-pass form the ratios times frequencyRatio, in a high-pass form their
+// inverses), and στ − 1, worked without losing the small difference at the design point, where
+// both are near 1.
+struct Detuning {
+    double sigma;
+    double tau;
+    double offset;  // στ − 1
 };
+inline Detuning detuning(Form form, double seriesRatio, double shuntRatio, double frequencyRatio)
+{
+    const bool lowPass = form == Form::LowPass;
+    const double sigma =
+        lowPass ? seriesRatio * frequencyRatio : 1 / (seriesRatio * frequencyRatio);
+    const double tau = lowPass ? shuntRatio * frequencyRatio : 1 / (shuntRatio * frequencyRatio);
+    return {sigma, tau, std::fma(sigma, tau, -1.0)};
+}
 
 // How far a network is from a match: the standing-wave ratio the generator sees, and the return
 // loss in dB, absent for a perfect match.

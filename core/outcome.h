@@ -4,15 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "core/shunt_side.h"
+
 namespace tonvella {
 
 enum class OutcomeKind { Rejected, Matched, NoNetwork };
-
-// Which pair of schematics applies: the shunt element always sits across the larger resistance.
-enum class DiagramPair {
-    GeneratorSide,  // Rs > RL: shunt element across the generator
-    LoadSide,       // RL > Rs: shunt element across the load
-};
 
 // What one press of "Calcola" tells the window to show.
 struct Outcome {

@@ -4,18 +4,9 @@
 #include <complex>
 #include <numbers>
 
+#include "core/normal_value.h"
+
 namespace tonvella {
-
-namespace {
-
-std::optional<double> normal(double value)
-{
-    if (std::isnormal(value))
-        return value;
-    return std::nullopt;
-}
-
-}  // namespace
 
 NetworkStress networkStress(double q, double rHi, double rLo, double power)
 {
@@ -25,8 +16,8 @@ NetworkStress networkStress(double q, double rHi, double rLo, double power)
     const double rootLo = std::sqrt(rLo);
     const double rootPower = std::sqrt(power);
     return {
-        .series = {normal(q * (twiceThePower * rootLo)), normal(rootPower / rootLo)},
-        .shunt = {normal(twiceThePower * rootHi), normal(q * (rootPower / rootHi))},
+        .series = {ifNormal(q * (twiceThePower * rootLo)), ifNormal(rootPower / rootLo)},
+        .shunt = {ifNormal(twiceThePower * rootHi), ifNormal(q * (rootPower / rootHi))},
     };
 }
 
@@ -35,7 +26,7 @@ NetworkStress networkStress(double q, double rHi, double rLo, double power)
 // with the shunt part across the generator, r with it across the load. With the voltage across the
 // shunt part set to 1 the currents follow from Ohm's law, and so the power each part and the load
 // take.
-std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side, double seriesRatio,
+std::optional<Losses> lossesWithRealParts(Form form, double q, DiagramPair side, double seriesRatio,
                                           double shuntRatio)
 {
     using Complex = std::complex<double>;
@@ -53,7 +44,7 @@ std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side, d
     const double shuntHeat = std::norm(shuntCurrent) * shunt.real();
     double seriesHeat = 0;
     double load = 0;
-    if (side == ShuntSide::Generator) {
+    if (side == DiagramPair::GeneratorSide) {
         // The shunt part across the generator; the series part and Rlo in the other branch.
         const Complex branch = 1.0 / (series + 1.0);
         seriesHeat = std::norm(branch) * series.real();

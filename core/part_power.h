@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/network_response.h"
+#include "core/shunt_side.h"
 
 namespace tonvella {
 
@@ -39,7 +40,7 @@ struct Losses {
     double seriesWatts;  // per kW entering the network
     double shuntWatts;
 };
-std::optional<Losses> lossesWithRealParts(Form form, double q, ShuntSide side,
+std::optional<Losses> lossesWithRealParts(Form form, double q, DiagramPair side,
                                           double seriesRatio = 1, double shuntRatio = 1);
 
 }  // namespace tonvella

@@ -17,15 +17,18 @@ inline constexpr double unplacedExcess = 1e-10;
 // unplacedBound·f (low-pass) or above f/unplacedBound (high-pass).
 inline constexpr double unplacedBound = 1e-5;
 
-// Where a form keeps SWR <= bandSwrLimit around the design frequency, as multiples of it: the
-// lower and upper edge, each absent where the form passes on to DC or upwards, or where doubles
-// cannot place it (then marked unplaced).
-struct SwrBand {
+// The edges of a band where a form keeps SWR <= bandSwrLimit: the lower and upper edge, each
+// absent where the form passes on to DC or upwards, or where doubles cannot place it (then marked
+// unplaced).
+struct BandEdges {
     std::optional<double> lower;
     std::optional<double> upper;
     bool lowerUnplaced = false;
     bool upperUnplaced = false;
 };
+
+// The band of the exact design, its edges as multiples of the design frequency.
+using SwrBand = BandEdges;
 
 // The band of a form of quality factor q, with excess = Rhi/Rlo − 2 as the caller worked it out
 // from the resistances. The low-pass form tends to SWR Rhi/Rlo = 2 + excess at DC, and near it

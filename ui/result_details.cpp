@@ -322,7 +322,7 @@ QString resultReport(const QStringList& results, const std::optional<NetworkDeta
         return utf8(messages::noNetwork) + QLatin1Char('\n');
     const Numbers n(locale);
     QStringList head = results;
-    head << utf8(details->shuntSide == ShuntSide::Generator ? text::shuntAtGenerator
+    head << utf8(details->shuntSide == DiagramPair::GeneratorSide ? text::shuntAtGenerator
                                                             : text::shuntAtLoad);
     const QString tail = joined({qualityLine(*details, n), computedFor(*details, n)});
     return QStringList{joined(head), formReport(*details, forms[0], n),

@@ -17,14 +17,10 @@
 #include "core/design.h"
 #include "tests/case_name.h"
 #include "tests/circuit.h"
+#include "tests/iec_series.h"
 
 namespace tonvella {
 namespace {
-
-// IEC 60063, typed from the standard.
-constexpr std::array e12{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-constexpr std::array e24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                         33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 
 // Every standard value within a factor of 10 of `exact`, either way.
 std::vector<double> window(double exact, StandardSeries series)
@@ -33,8 +29,8 @@ std::vector<double> window(double exact, StandardSeries series)
     const int decade = static_cast<int>(std::floor(std::log10(exact)));
     for (int p = decade - 3; p <= decade + 2; ++p)
         for (const int d : series == StandardSeries::E12
-                               ? std::vector<int>(e12.begin(), e12.end())
-                               : std::vector<int>(e24.begin(), e24.end())) {
+                               ? std::vector<int>(iec60063::e12.begin(), iec60063::e12.end())
+                               : std::vector<int>(iec60063::e24.begin(), iec60063::e24.end())) {
             const double v = std::stod(std::to_string(d) + "e" + std::to_string(p));
             if (v >= exact / 10 && v <= exact * 10)
                 values.push_back(v);
@@ -229,7 +225,7 @@ TEST(Tolerance, SevenMegahertzPairsReachFarBeyondTheirNominalSwr)
 TEST(BestPairExtremes, HugeQGivesFiniteSwr)
 {
     const std::optional<StandardPair> p = bestPair(Form::HighPass, 1e6, 1.2345e-3, 6.789e5,
-                                                   StandardSeries::E12, ShuntSide::Generator);
+                                                   StandardSeries::E12, DiagramPair::GeneratorSide);
     ASSERT_TRUE(p);
     EXPECT_TRUE(std::isfinite(p->mismatch.swr));
     EXPECT_GE(p->mismatch.swr, 1);
@@ -239,14 +235,14 @@ TEST(BestPairExtremes, HugeQGivesFiniteSwr)
 TEST(BestPairExtremes, SubnormalValuesGiveNoPair)
 {
     EXPECT_FALSE(
-        bestPair(Form::LowPass, 2, 1e-310, 3e-311, StandardSeries::E24, ShuntSide::Generator));
+        bestPair(Form::LowPass, 2, 1e-310, 3e-311, StandardSeries::E24, DiagramPair::GeneratorSide));
 }
 
 TEST(BestPairExtremes, ValuesNearTheLargestDoubleUseTheValuesThatExist)
 {
     // Above 1.7e308 the window ends at the largest double: 1.6e308 is the nearest value left.
     const std::optional<StandardPair> p =
-        bestPair(Form::LowPass, 2, 1.7e308, 1.7e308, StandardSeries::E24, ShuntSide::Generator);
+        bestPair(Form::LowPass, 2, 1.7e308, 1.7e308, StandardSeries::E24, DiagramPair::GeneratorSide);
     ASSERT_TRUE(p);
     EXPECT_LE(p->series, 1.6e308);
     EXPECT_TRUE(std::isfinite(p->mismatch.swr));

@@ -137,7 +137,7 @@ Impedance partImpedance(const MatchingPart& part, double w)
 // What the generator sees at ω, the load's reactance being zl's at f scaled by the band's model.
 Impedance inputImpedance(const ComplexSolution& s, Impedance zl, double w)
 {
-    if (s.shuntSide == ShuntSide::Load) {
+    if (s.shuntSide == DiagramPair::LoadSide) {
         const Impedance node = s.shunt ? circuit::parallel(partImpedance(*s.shunt, w), zl) : zl;
         return s.series ? node + partImpedance(*s.series, w) : node;
     }
@@ -164,7 +164,7 @@ ComplexMatch matched(const Load& l)
 // left. No condition on R, Rp or Rs is used.
 
 struct Found {
-    ShuntSide side;
+    DiagramPair side;
     double seriesReactance;
     double shuntSusceptance;
 };
@@ -206,14 +206,14 @@ std::vector<Found> searchNetworks(const Load& l)
     // susceptance.
     const auto nodeExcess = [&](double b) { return (1.0 / (yl + Impedance{0, b})).real() - l.rs; };
     for (const double b : roots(-yl.imag(), std::abs(yl), nodeExcess))
-        found.push_back({ShuntSide::Load, -(1.0 / (yl + Impedance{0, b})).imag(), b});
+        found.push_back({DiagramPair::LoadSide, -(1.0 / (yl + Impedance{0, b})).imag(), b});
     // Series reactance x with the load, across the generator: its conductance peaks where x
     // cancels X.
     const auto branchExcess = [&](double x) {
         return (1.0 / (zl + Impedance{0, x})).real() - 1 / l.rs;
     };
     for (const double x : roots(-l.x, std::abs(zl), branchExcess))
-        found.push_back({ShuntSide::Generator, x, -(1.0 / (zl + Impedance{0, x})).imag()});
+        found.push_back({DiagramPair::GeneratorSide, x, -(1.0 / (zl + Impedance{0, x})).imag()});
     return found;
 }
 
@@ -279,7 +279,7 @@ struct ExpectedPart {
 };
 
 struct ExpectedSolution {
-    ShuntSide side;
+    DiagramPair side;
     std::optional<ExpectedPart> series;
     std::optional<ExpectedPart> shunt;
     NetworkType type;
@@ -348,16 +348,16 @@ INSTANTIATE_TEST_SUITE_P(
             "From25MinusJ40To50At14MHz",
             {"14.2", "25", "-40", "50"},
             SolutionReason::FourSolutions,
-            {{ShuntSide::Load, ExpectedPart{coil, 0.4949360555979229, 44.15880433163923},
+            {{DiagramPair::LoadSide, ExpectedPart{coil, 0.4949360555979229, 44.15880433163923},
               ExpectedPart{coil, 1.3915836221957483, 124.15880433163922}, NetworkType::TwoCoils,
               0.8831760866327847, true, false},
-             {ShuntSide::Load, ExpectedPart{capacitor, 253.8133618450887, -44.15880433163923},
+             {DiagramPair::LoadSide, ExpectedPart{capacitor, 253.8133618450887, -44.15880433163923},
               ExpectedPart{coil, 0.40171151099990254, 35.84119566836076}, NetworkType::HighPass,
               0.8831760866327847, true, true},
-             {ShuntSide::Generator, ExpectedPart{coil, 0.7285261478607332, 65},
+             {DiagramPair::GeneratorSide, ExpectedPart{coil, 0.7285261478607332, 65},
               ExpectedPart{capacitor, 224.1618916494564, -50}, NetworkType::LowPass, 1, false,
               false},
-             {ShuntSide::Generator, ExpectedPart{coil, 0.1681214187370923, 15},
+             {DiagramPair::GeneratorSide, ExpectedPart{coil, 0.1681214187370923, 15},
               ExpectedPart{coil, 0.5604047291236409, 50}, NetworkType::TwoCoils, 1, false, false}}},
         // f 7 (ω 43.98229716), 50 + j30 into 50: R = Rs. A series capacitor of 30 Ω alone
         // (757.8807 pF); across the load Rp = 3400/50 = 68, Q = √(68/50 − 1) = 0.6, series
@@ -366,9 +366,9 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"EqualResistances",
                  {"7", "50", "30", "50"},
                  SolutionReason::SeriesAlone,
-                 {{ShuntSide::Generator, ExpectedPart{capacitor, 757.8806812910191, -30},
+                 {{DiagramPair::GeneratorSide, ExpectedPart{capacitor, 757.8806812910191, -30},
                    std::nullopt, NetworkType::OnePart, 0.6, false, true},
-                  {ShuntSide::Load, ExpectedPart{coil, 0.6820926131619172, 30},
+                  {DiagramPair::LoadSide, ExpectedPart{coil, 0.6820926131619172, 30},
                    ExpectedPart{capacitor, 401.23094891877486, -56.666666666666664},
                    NetworkType::LowPass, 0.6, false, false}}},
         // f 7, 25 + j25 into 50: Rp = 1250/25 = 50 = Rs. A shunt capacitor cancelling the load's
@@ -379,9 +379,9 @@ INSTANTIATE_TEST_SUITE_P(
             "ParallelResistanceEqualsRs",
             {"7", "25", "25", "50"},
             SolutionReason::ShuntAlone,
-            {{ShuntSide::Load, std::nullopt, ExpectedPart{capacitor, 454.72840877461147, -50},
+            {{DiagramPair::LoadSide, std::nullopt, ExpectedPart{capacitor, 454.72840877461147, -50},
               NetworkType::OnePart, 1, false, false},
-             {ShuntSide::Generator, ExpectedPart{capacitor, 454.72840877461147, -50},
+             {DiagramPair::GeneratorSide, ExpectedPart{capacitor, 454.72840877461147, -50},
               ExpectedPart{coil, 1.1368210219365287, 50}, NetworkType::HighPass, 1, false, true}}},
         // 100 − j50 into 50: R > Rs, across the load only. Rp = 12500/100 = 125, Q = √1.5 =
         // 1.224744871, series ±61.23724357 Ω; shunt (−0.5 ± 1.224744871)/125: 0.724744871/125
@@ -389,10 +389,10 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"LargerResistance",
                  {"1", "100", "-50", "50"},
                  SolutionReason::LoadSideOnly,
-                 {{ShuntSide::Load, ExpectedPart{coil, 9.74621001414836, 61.23724356957945},
+                 {{DiagramPair::LoadSide, ExpectedPart{coil, 9.74621001414836, 61.23724356957945},
                    ExpectedPart{capacitor, 922.7738299792818, -172.47448713915891},
                    NetworkType::LowPass, 1.224744871391589, false, false},
-                  {ShuntSide::Load, ExpectedPart{capacitor, 2598.9893371062294, -61.23724356957945},
+                  {DiagramPair::LoadSide, ExpectedPart{capacitor, 2598.9893371062294, -61.23724356957945},
                    ExpectedPart{coil, 11.534672874741021, 72.47448713915891}, NetworkType::HighPass,
                    1.224744871391589, true, true}}},
         // 10 + j10 into 50: Rp = 200/10 = 20 < 50, across the generator only. Q = 2, series
@@ -401,10 +401,10 @@ INSTANTIATE_TEST_SUITE_P(
             "SmallParallelResistance",
             {"1", "10", "10", "50"},
             SolutionReason::GeneratorSideOnly,
-            {{ShuntSide::Generator, ExpectedPart{coil, 1.5915494307111402, 10},
+            {{DiagramPair::GeneratorSide, ExpectedPart{coil, 1.5915494307111402, 10},
               ExpectedPart{capacitor, 6366.197722844561, -25}, NetworkType::LowPass, 2, false,
               false},
-             {ShuntSide::Generator, ExpectedPart{capacitor, 5305.164769037134, -30},
+             {DiagramPair::GeneratorSide, ExpectedPart{capacitor, 5305.164769037134, -30},
               ExpectedPart{coil, 3.9788735767778505, 25}, NetworkType::HighPass, 2, false, true}}}),
     caseName);
 
@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
 // difference of nearly equal numbers; worked in long double from Pozar's formulas as printed,
 // each value must keep the digits of a double. Plain doubles would lose about six of them.
 struct Pozar {
-    ShuntSide side;
+    DiagramPair side;
     long double series;  // reactance, ohms
     long double shunt;   // susceptance, siemens
 };
@@ -425,10 +425,10 @@ std::vector<Pozar> pozarNetworks(long double r, long double x, long double rs)
         if (squares >= r * rs) {
             const long double b =
                 (x + sign * std::sqrt(r / rs) * std::sqrt(squares - r * rs)) / squares;
-            networks.push_back({ShuntSide::Load, 1 / b + x * rs / r - rs / (b * r), b});
+            networks.push_back({DiagramPair::LoadSide, 1 / b + x * rs / r - rs / (b * r), b});
         }
         if (r <= rs)
-            networks.push_back({ShuntSide::Generator, sign * std::sqrt(r * (rs - r)) - x,
+            networks.push_back({DiagramPair::GeneratorSide, sign * std::sqrt(r * (rs - r)) - x,
                                 sign * std::sqrt((rs - r) / r) / rs});
     }
     return networks;
@@ -643,7 +643,7 @@ TEST(ComplexLoad, DetailsAgreeWithTheCircuit)
             const Impedance zp = partImpedance(*s.shunt, w);
             Impedance seriesCurrent = loadCurrent;
             Impedance shuntVoltage = loadCurrent * zl;
-            if (s.shuntSide == ShuntSide::Load)
+            if (s.shuntSide == DiagramPair::LoadSide)
                 seriesCurrent += shuntVoltage / zp;
             else
                 shuntVoltage += loadCurrent * zs;
@@ -662,12 +662,12 @@ TEST(ComplexLoad, DetailsAgreeWithTheCircuit)
             };
             const Impedance ls = lossy(*s.series);
             const Impedance lp = lossy(*s.shunt);
-            const Impedance zin = s.shuntSide == ShuntSide::Load ? ls + circuit::parallel(lp, zl)
+            const Impedance zin = s.shuntSide == DiagramPair::LoadSide ? ls + circuit::parallel(lp, zl)
                                                                  : circuit::parallel(lp, ls + zl);
             // Power into R for 1 A into the network, against that entering.
             const Impedance current = 1;
             Impedance toLoad = current;
-            if (s.shuntSide == ShuntSide::Load)
+            if (s.shuntSide == DiagramPair::LoadSide)
                 toLoad = current * lp / (lp + zl);
             else
                 toLoad = current * lp / (lp + ls + zl);
@@ -740,7 +740,7 @@ long double wideSwr(const ComplexSolution& s, const Load& l, long double series,
         const Wide zp = widePart(s.shunt->kind, shunt, w);
         return zp * z / (zp + z);
     };
-    const Wide z = s.shuntSide == ShuntSide::Load ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
+    const Wide z = s.shuntSide == DiagramPair::LoadSide ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
     // |D|² − |N|² = 4·Re(z)·Rs: SWR = (|D| + |N|)² / (4·Re(z)·Rs).
     const long double rs = l.rs;
     const long double sum = std::abs(z + rs) + std::abs(z - rs);
@@ -846,7 +846,7 @@ long double wideReflection(const ComplexSolution& s, const Load& l)
         const Wide zp = widePart(s.shunt->kind, s.shunt->value, w);
         return zp * z / (zp + z);
     };
-    const Wide z = s.shuntSide == ShuntSide::Load ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
+    const Wide z = s.shuntSide == DiagramPair::LoadSide ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
     const long double rs = l.rs;
     return std::abs((z - rs) / (z + rs));
 }

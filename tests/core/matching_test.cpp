@@ -10,7 +10,9 @@
 #include <ostream>
 #include <string>
 
+#include "tests/case_name.h"
 #include "tests/circuit.h"
+#include "tests/design_row.h"
 
 namespace tonvella {
 namespace {
@@ -24,21 +26,14 @@ double readBack(const std::string& text)
     return value;
 }
 
-struct MatchCase {
-    const char* f;
-    const char* rl;
-    const char* rs;
-    friend void PrintTo(const MatchCase& c, std::ostream* os)
-    {
-        *os << "f " << c.f << ", RL " << c.rl << ", Rs " << c.rs;
-    }
-};
-
-class MatchingTest : public testing::TestWithParam<MatchCase> {};
+class MatchingTest : public testing::TestWithParam<DesignRow> {};
 
 TEST_P(MatchingTest, GeneratorSeesItsOwnResistance)
 {
-    const auto [fText, rlText, rsText] = GetParam();
+    const DesignRow& row = GetParam();
+    const char* const fText = row.f;
+    const char* const rlText = row.rl;
+    const char* const rsText = row.rs;
     const Outcome outcome = calculate(fText, rlText, rsText);
     ASSERT_EQ(outcome.kind, OutcomeKind::Matched) << outcome.message;
 
@@ -62,16 +57,24 @@ TEST_P(MatchingTest, GeneratorSeesItsOwnResistance)
     EXPECT_LE(std::abs(highPass / rs - 1.0), tolerance) << "high-pass sees " << highPass;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spread, MatchingTest,
-    testing::Values(MatchCase{"1", "10", "50"}, MatchCase{"1", "50", "10"},
-                    MatchCase{"14.2", "50", "200"}, MatchCase{"0.455", "1000", "50"},
-                    MatchCase{"0.1357", "50", "2500"}, MatchCase{"144", "75", "300"},
-                    MatchCase{"2400", "12.5", "50"}, MatchCase{"7.1", "50", "50.01"},
-                    MatchCase{"3.5", "50.01", "50"}, MatchCase{"28", "1", "1000000"},
-                    MatchCase{"28", "1000000", "1"}, MatchCase{"1e-3", "4.7e3", "50"},
-                    MatchCase{"1e4", "50", "0.5"}, MatchCase{"10", "1e-6", "1e-3"},
-                    MatchCase{"0.0001", "1e9", "3e9"}));
+INSTANTIATE_TEST_SUITE_P(Spread, MatchingTest,
+                         testing::Values(DesignRow{"ShuntAtGenerator", "1", "10", "50"},
+                                         DesignRow{"ShuntAtLoad", "1", "50", "10"},
+                                         DesignRow{"TwentyMetres", "14.2", "50", "200"},
+                                         DesignRow{"IntermediateFrequency", "0.455", "1000", "50"},
+                                         DesignRow{"LongWave", "0.1357", "50", "2500"},
+                                         DesignRow{"TwoMetres", "144", "75", "300"},
+                                         DesignRow{"Microwave", "2400", "12.5", "50"},
+                                         DesignRow{"NearlyEqualGeneratorHigher", "7.1", "50",
+                                                   "50.01"},
+                                         DesignRow{"NearlyEqualLoadHigher", "3.5", "50.01", "50"},
+                                         DesignRow{"HighQShuntAtGenerator", "28", "1", "1000000"},
+                                         DesignRow{"HighQShuntAtLoad", "28", "1000000", "1"},
+                                         DesignRow{"OneKilohertz", "1e-3", "4.7e3", "50"},
+                                         DesignRow{"TenGigahertz", "1e4", "50", "0.5"},
+                                         DesignRow{"Microohms", "10", "1e-6", "1e-3"},
+                                         DesignRow{"Gigaohms", "0.0001", "1e9", "3e9"}),
+                         caseName);
 
 }  // namespace
 }  // namespace tonvella

@@ -10,9 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/amateur_bands.h"
 #include "core/calculate.h"
+#include "tests/band_plan.h"
 #include "tests/case_name.h"
 #include "tests/circuit.h"
+#include "tests/design_row.h"
 #include "tests/exact_design.h"
 
 namespace tonvella {
@@ -36,7 +39,7 @@ TEST(NetworkDetails, At14MHzFrom200To50Ohm)
 {
     const std::optional<NetworkDetails> d = networkDetails("14.2", "50", "200");
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->shuntSide, ShuntSide::Generator);
+    EXPECT_EQ(d->shuntSide, DiagramPair::GeneratorSide);
     EXPECT_EQ(d->f, 14.2);
     EXPECT_EQ(d->rl, 50);
     EXPECT_EQ(d->rs, 200);
@@ -62,7 +65,7 @@ TEST(NetworkDetails, BandEdgesAgainstTheBuiltCircuit)
 {
     const std::optional<NetworkDetails> d = networkDetails("14", "200", "50");
     ASSERT_TRUE(d);
-    ASSERT_EQ(d->shuntSide, ShuntSide::Load);
+    ASSERT_EQ(d->shuntSide, DiagramPair::LoadSide);
     const FormDetails& low = d->lowPass;
     ASSERT_TRUE(low.band && low.band->lower && low.band->upper);
     EXPECT_NEAR(*low.band->lower, 10.2, 0.05);
@@ -94,14 +97,9 @@ TEST(NetworkDetails, NegativeFrequencyMirrorsTheBoxesWithoutPartsOrBand)
     }
 }
 
-struct ExtremeCase {
-    const char* name;
-    const char* f;
-    const char* rl;
-    const char* rs;
+struct ExtremeCase : DesignRow {
     bool lowPassBand;
     bool highPassBand;
-    friend void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Extremes : public testing::TestWithParam<ExtremeCase> {};
@@ -147,17 +145,17 @@ TEST_P(Extremes, EveryValueIsFiniteOrAbsent)
 INSTANTIATE_TEST_SUITE_P(
     Designs, Extremes,
     testing::Values(
-        ExtremeCase{"Q1e6", "14.2", "1e12", "1", true, true},
-        ExtremeCase{"Q1e9", "1", "1e18", "1", true, true},
-        ExtremeCase{"QBeyondWhatDoublesResolve", "1", "1e30", "1", false, false},
-        ExtremeCase{"Q1e146", "1", "1e300", "1e8", false, false},
-        ExtremeCase{"NearlyEqualResistances", "7", "50", "50.00000000000001", true, true},
-        ExtremeCase{"LargeResistances", "1", "1e154", "4e153", true, true},
-        ExtremeCase{"SmallResistances", "1", "1e-154", "4e-154", true, true},
-        ExtremeCase{"LargeFrequency", "1e300", "50", "200", true, true},
+        ExtremeCase{{"Q1e6", "14.2", "1e12", "1"}, true, true},
+        ExtremeCase{{"Q1e9", "1", "1e18", "1"}, true, true},
+        ExtremeCase{{"QBeyondWhatDoublesResolve", "1", "1e30", "1"}, false, false},
+        ExtremeCase{{"Q1e146", "1", "1e300", "1e8"}, false, false},
+        ExtremeCase{{"NearlyEqualResistances", "7", "50", "50.00000000000001"}, true, true},
+        ExtremeCase{{"LargeResistances", "1", "1e154", "4e153"}, true, true},
+        ExtremeCase{{"SmallResistances", "1", "1e-154", "4e-154"}, true, true},
+        ExtremeCase{{"LargeFrequency", "1e300", "50", "200"}, true, true},
         // Q is near 1e-8: the low-pass form's upper edge, some 1e8·f, is beyond the doubles.
-        ExtremeCase{"BandEdgeOverflows", "1e301", "1000", "1000.0000000000001", false, true},
-        ExtremeCase{"TinyFrequency", "1e-300", "50", "200", true, true}),
+        ExtremeCase{{"BandEdgeOverflows", "1e301", "1000", "1000.0000000000001"}, false, true},
+        ExtremeCase{{"TinyFrequency", "1e-300", "50", "200"}, true, true}),
     caseName);
 
 // ---- Voltage and current of each part, from the circuit driven to put P into the load.
@@ -191,19 +189,11 @@ Drive drive(bool lowPass, const FormDetails& form, double f, double rl, double r
             v * std::abs(seriesCurrent)};
 }
 
-struct StressCase {
-    const char* name;
-    const char* f;
-    const char* rl;
-    const char* rs;
-    friend void PrintTo(const StressCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class Stress : public testing::TestWithParam<StressCase> {};
+class Stress : public testing::TestWithParam<DesignRow> {};
 
 TEST_P(Stress, IsWhatTheCircuitCarriesAtEachPower)
 {
-    const StressCase& c = GetParam();
+    const DesignRow& c = GetParam();
     const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
     ASSERT_TRUE(d);
     for (const auto& [watts, stress] :
@@ -219,11 +209,11 @@ TEST_P(Stress, IsWhatTheCircuitCarriesAtEachPower)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, Stress,
-                         testing::Values(StressCase{"TwentyMetres", "14.2", "50", "200"},
-                                         StressCase{"FortyMetresHighLoad", "7.1", "2500", "50"},
-                                         StressCase{"LowQ", "3.6", "50", "75"},
-                                         StressCase{"HighQ", "1.85", "1", "10000"},
-                                         StressCase{"SmallResistances", "144", "0.01", "0.5"}),
+                         testing::Values(DesignRow{"TwentyMetres", "14.2", "50", "200"},
+                                         DesignRow{"FortyMetresHighLoad", "7.1", "2500", "50"},
+                                         DesignRow{"LowQ", "3.6", "50", "75"},
+                                         DesignRow{"HighQ", "1.85", "1", "10000"},
+                                         DesignRow{"SmallResistances", "144", "0.01", "0.5"}),
                          caseName);
 
 TEST(Stress, TheBuildersFigures)
@@ -285,11 +275,11 @@ Heat heatOf(bool lowPass, const FormDetails& form, double f, double rl, double r
             1000 * std::norm(shuntCurrent) * zp.real() / entering};
 }
 
-class RealParts : public testing::TestWithParam<StressCase> {};
+class RealParts : public testing::TestWithParam<DesignRow> {};
 
 TEST_P(RealParts, LoseWhatTheLossyCircuitLoses)
 {
-    const StressCase& c = GetParam();
+    const DesignRow& c = GetParam();
     const std::optional<NetworkDetails> d = networkDetails(c.f, c.rl, c.rs);
     ASSERT_TRUE(d);
     for (const auto& [lowPass, form] :
@@ -308,13 +298,12 @@ TEST_P(RealParts, LoseWhatTheLossyCircuitLoses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, RealParts,
-                         testing::Values(StressCase{"TwentyMetres", "14.2", "50", "200"},
-                                         StressCase{"FortyMetresHighLoad", "7.1", "2500", "50"},
-                                         StressCase{"FortyMetresHighGenerator", "7.1", "50",
-                                                    "2500"},
-                                         StressCase{"LowQ", "3.6", "50", "75"},
-                                         StressCase{"HighQ", "1.85", "1", "10000"},
-                                         StressCase{"TinyQ", "28", "50", "50.001"}),
+                         testing::Values(DesignRow{"TwentyMetres", "14.2", "50", "200"},
+                                         DesignRow{"FortyMetresHighLoad", "7.1", "2500", "50"},
+                                         DesignRow{"FortyMetresHighGenerator", "7.1", "50", "2500"},
+                                         DesignRow{"LowQ", "3.6", "50", "75"},
+                                         DesignRow{"HighQ", "1.85", "1", "10000"},
+                                         DesignRow{"TinyQ", "28", "50", "50.001"}),
                          caseName);
 
 TEST(RealParts, FortyMetresAtQSevenLoseSevenPerCent)
@@ -362,13 +351,8 @@ Wide wideEdge(bool lowPass, const exact::Inputs& in, bool shuntAtGenerator, Wide
     return inside;
 }
 
-struct NearTwoCase {
-    const char* name;
-    const char* f;
-    const char* rl;
-    const char* rs;
+struct NearTwoCase : DesignRow {
     bool placed;
-    friend void PrintTo(const NearTwoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NearTwoToOne : public testing::TestWithParam<NearTwoCase> {};
@@ -403,14 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, NearTwoToOne,
     testing::Values(
         // Rhi/Rlo − 2 = 2e-10: edges at 12.2 Hz and 81,650 MHz.
-        NearTwoCase{"TwoE10Above", "1", "50", "100.00000001", true},
-        NearTwoCase{"TwoE10AboveLoadHigh", "14.2", "100.00000001", "50", true},
-        NearTwoCase{"OneE9Above", "3.5", "1", "2.000000001", true},
-        NearTwoCase{"OneE8Above", "1", "50", "100.000001", true},
+        NearTwoCase{{"TwoE10Above", "1", "50", "100.00000001"}, true},
+        NearTwoCase{{"TwoE10AboveLoadHigh", "14.2", "100.00000001", "50"}, true},
+        NearTwoCase{{"OneE9Above", "3.5", "1", "2.000000001"}, true},
+        NearTwoCase{{"OneE8Above", "1", "50", "100.000001"}, true},
         // 3e-15 and 2e-15 above 2: a rounding of the SWR moves the edges by percents.
-        NearTwoCase{"ThreeE15Above", "1", "6.28317902481469", "12.5663580496294", false},
-        NearTwoCase{"TwoE15Above", "0.0704225352112676", "50", "100.00000000000011", false},
-        NearTwoCase{"JustBelow", "7", "50", "99.999999999", false}),
+        NearTwoCase{{"ThreeE15Above", "1", "6.28317902481469", "12.5663580496294"}, false},
+        NearTwoCase{{"TwoE15Above", "0.0704225352112676", "50", "100.00000000000011"}, false},
+        NearTwoCase{{"JustBelow", "7", "50", "99.999999999"}, false}),
     caseName);
 
 // At exactly 2 the SWR tends to 2 from below: the low-pass band reaches DC and the high-pass band
@@ -453,17 +437,24 @@ TEST(NearTwoToOne, TheIssuedEdgeIsWhereTheCircuitPutsIt)
 
 // ---- The amateur bands wholly within the band, against the IARU Region 1 edges typed here.
 
-struct CoverCase {
-    const char* name;
-    const char* f;
-    const char* rl;
-    const char* rs;
+struct CoverCase : DesignRow {
     std::vector<std::string_view> lowPass;
     std::vector<std::string_view> highPass;
-    friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AmateurBands : public testing::TestWithParam<CoverCase> {};
+
+TEST(AmateurBands, AreTheBandPlansBands)
+{
+    ASSERT_EQ(amateurBands.size(), band_plan::iaruRegion1.size());
+    for (std::size_t i = 0; i < amateurBands.size(); ++i) {
+        const AmateurBand& band = amateurBands[i];
+        const band_plan::Band& planned = band_plan::iaruRegion1[i];
+        EXPECT_EQ(band.name, planned.name);
+        EXPECT_DOUBLE_EQ(band.lower * 1000, planned.lowerKilohertz) << planned.name;
+        EXPECT_DOUBLE_EQ(band.upper * 1000, planned.upperKilohertz) << planned.name;
+    }
+}
 
 TEST_P(AmateurBands, AreThoseWhollyWithinTheBand)
 {
@@ -478,17 +469,14 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, AmateurBands,
     testing::Values(
         // Low-pass 10.3 to 17.2 MHz, high-pass 11.7 to 19.5 MHz.
-        CoverCase{"TwentyMetres", "14.2", "50", "200", {"20 m"}, {"20 m", "17 m"}},
+        CoverCase{{"TwentyMetres", "14.2", "50", "200"}, {"20 m"}, {"20 m", "17 m"}},
         // Low-pass from DC to 16.5 MHz; high-pass from 6.1 MHz upwards.
         CoverCase{
-            "WideOpen",
-            "10",
-            "50",
-            "75",
+            {"WideOpen", "10", "50", "75"},
             {"2200 m", "630 m", "160 m", "80 m", "60 m", "40 m", "30 m", "20 m"},
             {"40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m", "6 m", "4 m", "2 m", "70 cm"}},
         // Q 100 at 7.1 MHz: some 50 kHz wide, too narrow for 40 m's 200 kHz.
-        CoverCase{"Narrow", "7.1", "1", "10001", {}, {}}),
+        CoverCase{{"Narrow", "7.1", "1", "10001"}, {}, {}}),
     caseName);
 
 // ---- What each standard pair keeps, and what it is worth to a builder.

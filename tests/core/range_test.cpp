@@ -16,6 +16,7 @@
 
 #include "core/calculate.h"
 #include "tests/case_name.h"
+#include "tests/design_row.h"
 #include "tests/exact_design.h"
 #include "tests/message_texts.h"
 
@@ -45,16 +46,8 @@ void expectRightToFiveDigits(const Outcome& outcome, double f, double rl, double
             << static_cast<double>(exact[i]);
 }
 
-struct RangeCase {
-    const char* name;
-    const char* f;
-    const char* rl;
-    const char* rs;
+struct RangeCase : DesignRow {
     std::optional<std::string_view> message;  // none: matched, right to five digits
-    friend void PrintTo(const RangeCase& c, std::ostream* os)
-    {
-        *os << "f " << c.f << ", RL " << c.rl << ", Rs " << c.rs;
-    }
 };
 
 class RangeTest : public testing::TestWithParam<RangeCase> {};
@@ -78,42 +71,42 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, RangeTest,
     testing::Values(
         // d·Rlo = 9e-324 is a subnormal: L and C1 would be 5 % off.
-        RangeCase{"SeriesSquareSubnormal", "1", "3e-162", "6e-162", outOfRange},
-        RangeCase{"SeriesSquareZero", "1", "1e-170", "2e-170", outOfRange},
+        RangeCase{{"SeriesSquareSubnormal", "1", "3e-162", "6e-162"}, outOfRange},
+        RangeCase{{"SeriesSquareZero", "1", "1e-170", "2e-170"}, outOfRange},
         // d·Rlo = 2.2201e-308 and 2.25e-308, either side of the smallest normal double.
-        RangeCase{"SeriesSquareJustSubnormal", "1", "1.49e-154", "2.98e-154", outOfRange},
-        RangeCase{"SeriesSquareJustNormal", "1", "1.5e-154", "3e-154", matched},
-        RangeCase{"SeriesSquareNormal", "1", "3e-154", "6e-154", matched},
-        RangeCase{"SeriesSquareNormalNegativeFrequency", "-1", "3e-154", "6e-154", matched},
+        RangeCase{{"SeriesSquareJustSubnormal", "1", "1.49e-154", "2.98e-154"}, outOfRange},
+        RangeCase{{"SeriesSquareJustNormal", "1", "1.5e-154", "3e-154"}, matched},
+        RangeCase{{"SeriesSquareNormal", "1", "3e-154", "6e-154"}, matched},
+        RangeCase{{"SeriesSquareNormalNegativeFrequency", "-1", "3e-154", "6e-154"}, matched},
         // d·Rlo = 1.69e308 and 1.82e308, either side of the largest double.
-        RangeCase{"SeriesSquareJustFinite", "1", "1.3e154", "2.6e154", matched},
-        RangeCase{"SeriesSquareOverflows", "1", "1.35e154", "2.7e154", outOfRange},
-        RangeCase{"DifferenceSubnormal", "1", "2.5e-308", "3e-308", outOfRange},
+        RangeCase{{"SeriesSquareJustFinite", "1", "1.3e154", "2.6e154"}, matched},
+        RangeCase{{"SeriesSquareOverflows", "1", "1.35e154", "2.7e154"}, outOfRange},
+        RangeCase{{"DifferenceSubnormal", "1", "2.5e-308", "3e-308"}, outOfRange},
         // Rlo/d = 1e-308 is a subnormal although all four results would be finite.
-        RangeCase{"ShuntRatioSubnormal", "1", "1e-154", "1e154", outOfRange},
-        RangeCase{"ShuntRatioJustNormal", "1", "1e-154", "4e153", matched},
-        RangeCase{"ShuntRatiosOverflow", "1", "1e-154", "2.2e154", outOfRange},
-        RangeCase{"GeneratorTimesAngularSubnormal", "1e-160", "1e-150", "2e-150", outOfRange},
+        RangeCase{{"ShuntRatioSubnormal", "1", "1e-154", "1e154"}, outOfRange},
+        RangeCase{{"ShuntRatioJustNormal", "1", "1e-154", "4e153"}, matched},
+        RangeCase{{"ShuntRatiosOverflow", "1", "1e-154", "2.2e154"}, outOfRange},
+        RangeCase{{"GeneratorTimesAngularSubnormal", "1e-160", "1e-150", "2e-150"}, outOfRange},
         // L = 1.59e-311 is a subnormal: written out it would show 159.15E-313 with digits lost.
-        RangeCase{"ResultSubnormal", "1e300", "1e-10", "2e-10", outOfRange},
-        RangeCase{"ResultsSmallButNormal", "1e300", "1", "2", matched},
-        RangeCase{"FrequencyAtTheBottom", "3e-308", "10", "50", outOfRange},
+        RangeCase{{"ResultSubnormal", "1e300", "1e-10", "2e-10"}, outOfRange},
+        RangeCase{{"ResultsSmallButNormal", "1e300", "1", "2"}, matched},
+        RangeCase{{"FrequencyAtTheBottom", "3e-308", "10", "50"}, outOfRange},
         // Values read below the normal range.
-        RangeCase{"FrequencySubnormal", "3e-320", "10", "50", outOfRange},
-        RangeCase{"FrequencyUnderflows", "1e-400", "10", "50", outOfRange},
-        RangeCase{"LoadUnderflows", "1", "1e-400", "50", outOfRange},
-        RangeCase{"GeneratorSubnormal", "1", "50", "3e-320", outOfRange},
-        RangeCase{"GeneratorUnderflows", "1", "50", "0.0001e-321", outOfRange},
-        RangeCase{"NegativeFrequencyUnderflows", "-1e-400", "10", "50", outOfRange},
+        RangeCase{{"FrequencySubnormal", "3e-320", "10", "50"}, outOfRange},
+        RangeCase{{"FrequencyUnderflows", "1e-400", "10", "50"}, outOfRange},
+        RangeCase{{"LoadUnderflows", "1", "1e-400", "50"}, outOfRange},
+        RangeCase{{"GeneratorSubnormal", "1", "50", "3e-320"}, outOfRange},
+        RangeCase{{"GeneratorUnderflows", "1", "50", "0.0001e-321"}, outOfRange},
+        RangeCase{{"NegativeFrequencyUnderflows", "-1e-400", "10", "50"}, outOfRange},
         // Before the equal-resistance test, as for an infinite value.
-        RangeCase{"EqualSubnormalResistances", "1", "3e-320", "3e-320", outOfRange},
-        RangeCase{"EqualUnderflowingResistances", "1", "1e-400", "1e-999", outOfRange},
-        RangeCase{"UnderflowingFrequencyEqualResistances", "1e-400", "50", "50", outOfRange},
+        RangeCase{{"EqualSubnormalResistances", "1", "3e-320", "3e-320"}, outOfRange},
+        RangeCase{{"EqualUnderflowingResistances", "1", "1e-400", "1e-999"}, outOfRange},
+        RangeCase{{"UnderflowingFrequencyEqualResistances", "1e-400", "50", "50"}, outOfRange},
         // Only zero digits: a zero as written, whatever the exponent.
-        RangeCase{"FrequencyZeroDigits", "000.000e-400", "10", "50", texts::frequencyZero},
-        RangeCase{"LoadZeroDigits", "1", "0.0e-999", "50", texts::loadZero},
-        RangeCase{"GeneratorZeroDigits", "1", "50", "-0e5", texts::generatorZero},
-        RangeCase{"GeneratorUnderflowsNegative", "1", "50", "-1e-400", outOfRange}),
+        RangeCase{{"FrequencyZeroDigits", "000.000e-400", "10", "50"}, texts::frequencyZero},
+        RangeCase{{"LoadZeroDigits", "1", "0.0e-999", "50"}, texts::loadZero},
+        RangeCase{{"GeneratorZeroDigits", "1", "50", "-0e5"}, texts::generatorZero},
+        RangeCase{{"GeneratorUnderflowsNegative", "1", "50", "-1e-400"}, outOfRange}),
     caseName);
 
 // A random value written as "d.ddddde±x", with a magnitude anywhere from far below the doubles to

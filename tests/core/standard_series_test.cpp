@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/case_name.h"
+#include "tests/iec_series.h"
 
 namespace tonvella {
 namespace {
@@ -17,15 +18,14 @@ TEST(StandardSeries, E12IsTheIecTable)
 {
     const std::span<const int> digits = standardDigits(StandardSeries::E12);
     EXPECT_EQ(std::vector<int>(digits.begin(), digits.end()),
-              (std::vector<int>{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82}));
+              std::vector<int>(iec60063::e12.begin(), iec60063::e12.end()));
 }
 
 TEST(StandardSeries, E24IsTheIecTable)
 {
     const std::span<const int> digits = standardDigits(StandardSeries::E24);
     EXPECT_EQ(std::vector<int>(digits.begin(), digits.end()),
-              (std::vector<int>{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}));
+              std::vector<int>(iec60063::e24.begin(), iec60063::e24.end()));
 }
 
 TEST(StandardSeries, TolerancesAreThoseTheyAreSoldAt)
@@ -43,8 +43,7 @@ TEST(StandardSeries, ValuesAreTheNearestDoublesOfTheirDecimals)
         ASSERT_EQ(values.size(), 48u) << power;
         std::size_t i = 0;
         for (int p = power - 2; p <= power; ++p)
-            for (const int d : {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91}) {
+            for (const int d : iec60063::e24) {
                 const double v = std::stod(std::to_string(d) + "e" + std::to_string(p));
                 if (v >= centre / 10 && v <= centre * 10) {
                     ASSERT_LT(i, values.size());

@@ -9,20 +9,14 @@
 #include <vector>
 
 #include "core/calculate.h"
+#include "tests/case_name.h"
 #include "tests/circuit.h"
+#include "tests/design_row.h"
 
 namespace tonvella {
 namespace {
 
-struct Design {
-    const char* name;
-    const char* f;
-    const char* rl;
-    const char* rs;
-    friend void PrintTo(const Design& d, std::ostream* os) { *os << d.name; }
-};
-
-const Design designs[] = {
+const DesignRow designs[] = {
     {"TwentyMetresDown", "14.2", "50", "200"},  {"TwentyMetresUp", "14", "200", "50"},
     {"LongWaveHighQ", "0.1357", "50", "5000"},  {"TwoMetresLowQ", "144", "50", "52"},
     {"NarrowBandQ100", "14.2", "50", "500050"}, {"NarrowBandQ10000", "14.2", "50", "5000000050"},
@@ -53,11 +47,11 @@ std::pair<double, double> partsOf(const NetworkDetails& d, Parts p)
     return {form.series.value, form.shunt.value};
 }
 
-class CurveTest : public testing::TestWithParam<Design> {
+class CurveTest : public testing::TestWithParam<DesignRow> {
 protected:
     void SetUp() override
     {
-        const Design& d = GetParam();
+        const DesignRow& d = GetParam();
         details = calculateWithDetails(d.f, d.rl, d.rs).details;
         ASSERT_TRUE(details);
         const std::optional<FrequencySpan> s = plotSpan(*details);
@@ -216,11 +210,6 @@ TEST_P(CurveTest, SummaryStatesTheLowestSwrAndTheBand)
             EXPECT_GT(swrOf(p, *s->band->upper * (1 + step)), 2);
         }
     }
-}
-
-std::string caseName(const testing::TestParamInfo<Design>& info)
-{
-    return info.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, CurveTest, testing::ValuesIn(designs), caseName);

@@ -417,9 +417,9 @@ void checkDetails(const std::optional<NetworkDetails>& details, const Input& inp
     require(details->f == readValue(input.f).value && details->rl == readValue(input.rl).value &&
                 details->rs == readValue(input.rs).value,
             "the details name the values they were designed for");
-    require(
-        details->shuntSide == (details->rs > details->rl ? ShuntSide::Generator : ShuntSide::Load),
-        "the shunt part sits across the larger resistance");
+    require(details->shuntSide ==
+                (details->rs > details->rl ? DiagramPair::GeneratorSide : DiagramPair::LoadSide),
+            "the shunt part sits across the larger resistance");
     require(std::isfinite(details->q) && details->q > 0, "Q is finite and positive");
     checkForm(details->lowPass, Form::LowPass, details->q, details->f);
     checkForm(details->highPass, Form::HighPass, details->q, details->f);

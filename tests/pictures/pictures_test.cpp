@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "resources/drawing.h"
+#include "tests/case_name.h"
 #include "tests/qt_test_main.h"
 
 // Test names and failures show a file name as text.
@@ -58,6 +59,7 @@ int level(const QImage& image, int x, int y)
 struct Sheet {
     const Schematic* schematic;
     int scale;
+    std::string name;  // the test's: the schematic's file and its scale
 };
 
 void PrintTo(const Sheet& sheet, std::ostream* os)
@@ -70,7 +72,7 @@ std::vector<Sheet> sheets()
     std::vector<Sheet> all;
     for (const Schematic& s : schematics)
         for (int scale : schematicScales)
-            all.push_back({&s, scale});
+            all.push_back({&s, scale, std::string(s.file) + "_x" + std::to_string(scale)});
     return all;
 }
 
@@ -363,11 +365,7 @@ TEST_P(Judged, PassesOtherTextAndCatchesAWrongName)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Schematics, Judged, testing::ValuesIn(sheets()),
-                         [](const testing::TestParamInfo<Sheet>& test) {
-                             return std::string(test.param.schematic->file) + "_x" +
-                                    std::to_string(test.param.scale);
-                         });
+INSTANTIATE_TEST_SUITE_P(Schematics, Judged, testing::ValuesIn(sheets()), caseName);
 
 // ---- Wires -------------------------------------------------------------------------------------
 
@@ -459,11 +457,7 @@ TEST_P(Wires, LeaveEveryNameClear)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Schematics, Wires, testing::ValuesIn(sheets()),
-                         [](const testing::TestParamInfo<Sheet>& test) {
-                             return std::string(test.param.schematic->file) + "_x" +
-                                    std::to_string(test.param.scale);
-                         });
+INSTANTIATE_TEST_SUITE_P(Schematics, Wires, testing::ValuesIn(sheets()), caseName);
 
 // The pictures keep their natural sizes, which the window's layout is built on.
 TEST(Schematics, KeepTheirNaturalSizes)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -38,30 +39,65 @@ bool isLine(QRgb p)
     return lightness(p) < 125;
 }
 
+// Notes that the watched widget has been painted.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class BordersTest : public FormFixture {
 protected:
     QImage shot;
     double ratio = 1;
 
-    void grabWindow()
+    // What the window shows, in the device's pixels. The offscreen platform cuts a screen grab to
+    // the window's size in logical pixels, so there the backing store's own image stands in for
+    // the screen.
+    QImage grabOnce()
     {
-        QTest::qWait(100);
-        // What the window shows, in the device's pixels. The offscreen platform cuts a screen
-        // grab to the window's size in logical pixels, so there the backing store's own image
-        // stands in for the screen.
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             QBackingStore* store = form.backingStore();
-            ASSERT_NE(store, nullptr);
-            QPaintDevice* device = store->paintDevice();
-            ASSERT_EQ(device->devType(), QInternal::Image);
-            shot = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
-        } else {
-            QTest::qWait(100);
-            shot = form.screen()
-                       ->grabWindow(form.winId(), 0, 0, form.width(), form.height())
-                       .toImage()
-                       .convertToFormat(QImage::Format_RGB32);
+            if (store == nullptr || store->paintDevice()->devType() != QInternal::Image)
+                return {};
+            return static_cast<QImage*>(store->paintDevice())
+                ->convertToFormat(QImage::Format_RGB32);
         }
+        return form.screen()
+            ->grabWindow(form.winId(), 0, 0, form.width(), form.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The window once it shows what the test typed and clicked: a repaint of the whole window is
+    // asked for, which Qt merges with the repaints the test's typing and clicking asked for; once
+    // it is painted, the window is grabbed until two grabs in a row agree (a display server shows
+    // the frame a little after the program sends it).
+    void grabWindow()
+    {
+        PaintSeen paint;
+        form.installEventFilter(&paint);
+        form.update();
+        QImage previous;
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                if (!paint.seen)
+                    return false;
+                const QImage now = grabOnce();
+                const bool same = !now.isNull() && now == previous;
+                previous = now;
+                return same;
+            },
+            10000);
+        form.removeEventFilter(&paint);
+        ASSERT_TRUE(paint.seen) << "the window was not painted within 10 s";
+        ASSERT_TRUE(settled) << "the window's grabs did not settle within 10 s";
+        shot = previous;
         ratio = form.devicePixelRatioF();
         // Run under a desktop's own scale (Xft.dpi), the scale it must have set.
         if (qEnvironmentVariableIsSet("TONVELLA_EXPECTED_SCALE")) {

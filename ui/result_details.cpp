@@ -323,7 +323,7 @@ QString resultReport(const QStringList& results, const std::optional<NetworkDeta
     const Numbers n(locale);
     QStringList head = results;
     head << utf8(details->shuntSide == DiagramPair::GeneratorSide ? text::shuntAtGenerator
-                                                            : text::shuntAtLoad);
+                                                                  : text::shuntAtLoad);
     const QString tail = joined({qualityLine(*details, n), computedFor(*details, n)});
     return QStringList{joined(head), formReport(*details, forms[0], n),
                        formReport(*details, forms[1], n), tail}

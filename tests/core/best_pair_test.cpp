@@ -234,15 +234,15 @@ TEST(BestPairExtremes, HugeQGivesFiniteSwr)
 
 TEST(BestPairExtremes, SubnormalValuesGiveNoPair)
 {
-    EXPECT_FALSE(
-        bestPair(Form::LowPass, 2, 1e-310, 3e-311, StandardSeries::E24, DiagramPair::GeneratorSide));
+    EXPECT_FALSE(bestPair(Form::LowPass, 2, 1e-310, 3e-311, StandardSeries::E24,
+                          DiagramPair::GeneratorSide));
 }
 
 TEST(BestPairExtremes, ValuesNearTheLargestDoubleUseTheValuesThatExist)
 {
     // Above 1.7e308 the window ends at the largest double: 1.6e308 is the nearest value left.
-    const std::optional<StandardPair> p =
-        bestPair(Form::LowPass, 2, 1.7e308, 1.7e308, StandardSeries::E24, DiagramPair::GeneratorSide);
+    const std::optional<StandardPair> p = bestPair(Form::LowPass, 2, 1.7e308, 1.7e308,
+                                                   StandardSeries::E24, DiagramPair::GeneratorSide);
     ASSERT_TRUE(p);
     EXPECT_LE(p->series, 1.6e308);
     EXPECT_TRUE(std::isfinite(p->mismatch.swr));

@@ -392,7 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{DiagramPair::LoadSide, ExpectedPart{coil, 9.74621001414836, 61.23724356957945},
                    ExpectedPart{capacitor, 922.7738299792818, -172.47448713915891},
                    NetworkType::LowPass, 1.224744871391589, false, false},
-                  {DiagramPair::LoadSide, ExpectedPart{capacitor, 2598.9893371062294, -61.23724356957945},
+                  {DiagramPair::LoadSide,
+                   ExpectedPart{capacitor, 2598.9893371062294, -61.23724356957945},
                    ExpectedPart{coil, 11.534672874741021, 72.47448713915891}, NetworkType::HighPass,
                    1.224744871391589, true, true}}},
         // 10 + j10 into 50: Rp = 200/10 = 20 < 50, across the generator only. Q = 2, series
@@ -662,8 +663,9 @@ TEST(ComplexLoad, DetailsAgreeWithTheCircuit)
             };
             const Impedance ls = lossy(*s.series);
             const Impedance lp = lossy(*s.shunt);
-            const Impedance zin = s.shuntSide == DiagramPair::LoadSide ? ls + circuit::parallel(lp, zl)
-                                                                 : circuit::parallel(lp, ls + zl);
+            const Impedance zin = s.shuntSide == DiagramPair::LoadSide
+                                      ? ls + circuit::parallel(lp, zl)
+                                      : circuit::parallel(lp, ls + zl);
             // Power into R for 1 A into the network, against that entering.
             const Impedance current = 1;
             Impedance toLoad = current;
@@ -740,7 +742,8 @@ long double wideSwr(const ComplexSolution& s, const Load& l, long double series,
         const Wide zp = widePart(s.shunt->kind, shunt, w);
         return zp * z / (zp + z);
     };
-    const Wide z = s.shuntSide == DiagramPair::LoadSide ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
+    const Wide z =
+        s.shuntSide == DiagramPair::LoadSide ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
     // |D|² − |N|² = 4·Re(z)·Rs: SWR = (|D| + |N|)² / (4·Re(z)·Rs).
     const long double rs = l.rs;
     const long double sum = std::abs(z + rs) + std::abs(z - rs);
@@ -846,7 +849,8 @@ long double wideReflection(const ComplexSolution& s, const Load& l)
         const Wide zp = widePart(s.shunt->kind, s.shunt->value, w);
         return zp * z / (zp + z);
     };
-    const Wide z = s.shuntSide == DiagramPair::LoadSide ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
+    const Wide z =
+        s.shuntSide == DiagramPair::LoadSide ? zs + acrossShunt(zl) : acrossShunt(zs + zl);
     const long double rs = l.rs;
     return std::abs((z - rs) / (z + rs));
 }

@@ -34,7 +34,6 @@ DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" \
     "$source_dir/scripts/package" --out "$work/out" >"$work/package.log" 2>&1 || status=$?
 sed 's/^/package: /' "$work/package.log"
 expect "scripts/package builds the packages and lintian finds no error or warning" test "$status" -eq 0
-[ "$status" -eq 0 ] || { summary "package check"; exit 1; }
 
 out=$work/out
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
@@ -56,6 +55,8 @@ names() { tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' | grep -v '^$' || true; }
 expect "Package is tonvella" test "$(field Package)" = tonvella
 expect "Section is hamradio" test "$(field Section)" = hamradio
 expect "Maintainer is named" test -n "$(field Maintainer)"
+homepage=$(grep -o '<url type="homepage">[^<]*</url>' "$source_dir/app/$id.metainfo.xml" | sed 's/<[^>]*>//g')
+expect "Homepage is the AppStream homepage, $homepage" test "$(field Homepage)" = "$homepage"
 expect "Maintainer's address is a real domain's" test -z "$(field Maintainer | grep '\.invalid>')"
 depends=$(field Depends | names)
 for package in "${runtime_packages[@]}"; do
@@ -77,7 +78,7 @@ check_prefix "$work/root/usr" "$list" "$id" "$version" "${debian_files[@]}"
 
 # dh_strip moves the debug information into the -dbgsym package, by build ID, and drops the
 # compilers' .comment and .note sections: for the program and for the plot's module alike.
-dpkg-deb --extract "$dbgsym" "$work/dbgsym"
+[ ! -f "$dbgsym" ] || dpkg-deb --extract "$dbgsym" "$work/dbgsym"
 for file in bin/tonvella $(grep '\.so$' "$list"); do
     sections=$(readelf -SW "$work/root/usr/$file" | awk '{ print $2 }')
     expect "$file is stripped of its debug information" test -z "$(grep '^\.debug_' <<<"$sections")"

@@ -8,11 +8,11 @@
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-translations-l10n
                 googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
                 qt6-charts-dev libqt6opengl6-dev)
-# The Debian packages: dpkg-buildpackage (in dpkg-dev) and debhelper build them from debian/, xz
-# packs the upstream tarball, lintian checks the result (scripts/package installs the build
-# dependencies debian/control names besides). autopkgtest runs debian/tests on the installed
+# The Debian packages: dpkg-buildpackage (in dpkg-dev) and debhelper build them from debian/, with
+# build-essential, which every package may assume; xz packs the upstream tarball, lintian checks the
+# result (scripts/package installs the build dependencies debian/control names besides). autopkgtest runs debian/tests on the installed
 # package, under xvfb-run (in xvfb), typing with xdotool and reading the clipboard with xclip.
-package_packages=(dpkg-dev debhelper xz-utils lintian)
+package_packages=(dpkg-dev build-essential debhelper xz-utils lintian)
 autopkgtest_packages=(autopkgtest xvfb xauth xdotool xclip x11-utils appstream man-db mandoc)
 # The fuzz build uses clang and its sanitizer runtime, the style check clang-format and clang-tidy
 # of the same release, 19, which Debian 12 and 13 both carry, so that both give the same verdict;

@@ -65,6 +65,13 @@ done
 for package in "${unneeded_packages[@]}"; do
     expect "Depends leaves out $package" test -z "$(grep -x "$package" <<<"$depends")"
 done
+# The Qt plugins the program loads without linking them: the JPEG reader for its schematics and
+# the X11 platform. Whichever package carries them here, Depends must bring it.
+for plugin in imageformats/libqjpeg.so platforms/libqxcb.so; do
+    owner=$(dpkg -S "/usr/lib/*/qt6/plugins/$plugin" 2>/dev/null | head -n 1 | cut -d: -f1)
+    expect "Depends holds ${owner:-the package} that carries Qt's $plugin" \
+        eval 'test -n "$owner" && grep -qx "$owner" <<<"$depends"'
+done
 recommends=$(field Recommends | names)
 for package in "${recommended_packages[@]}"; do
     expect "Recommends holds $package" grep -qx "$package" <<<"$recommends"

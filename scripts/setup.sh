@@ -8,9 +8,12 @@
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-translations-l10n
                 googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
                 qt6-charts-dev libqt6opengl6-dev)
-# The Debian package: dpkg-shlibdeps (in dpkg-dev) finds the libraries the program links, with file
-# telling CPack which installed files are programs.
-package_packages=(dpkg-dev file)
+# The Debian packages: dpkg-buildpackage (in dpkg-dev) and debhelper build them from debian/, with
+# build-essential, which every package may assume; xz packs the upstream tarball, lintian checks the
+# result (scripts/package installs the build dependencies debian/control names besides). autopkgtest runs debian/tests on the installed
+# package, under xvfb-run (in xvfb), typing with xdotool and reading the clipboard with xclip.
+package_packages=(dpkg-dev build-essential debhelper xz-utils lintian)
+autopkgtest_packages=(autopkgtest xvfb xauth xdotool xclip x11-utils appstream man-db mandoc)
 # The fuzz build uses clang and its sanitizer runtime, the style check clang-format and clang-tidy
 # of the same release, 19, which Debian 12 and 13 both carry, so that both give the same verdict;
 # the style check lists a clone's files with git; the locale test needs it_IT; the end-to-end test
@@ -18,7 +21,7 @@ package_packages=(dpkg-dev file)
 # wmctrl and the clipboard (xclip), reads its window with xprop and ImageMagick and what a screen
 # reader finds with AT-SPI; the Wayland test opens the window on weston's headless backend through
 # Qt's Wayland plugin; the install test validates the desktop entry, the AppStream file and the
-# manual page; the package check builds the package and runs lintian on it; the window tests try
+# manual page; the package check builds the packages with scripts/package; the window tests try
 # the form with Nimbus Sans and DejaVu Sans standing in where Liberation is hidden; the popups are
 # checked in a GTK desktop's font through Qt's gtk3 platform theme.
 test_packages=(clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19 git locales

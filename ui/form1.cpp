@@ -81,8 +81,8 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     }
     for (std::size_t i = 0; i < results_.size(); ++i) {
         ResultBox* box = static_cast<ResultBox*>(widgets_[resultBoxes[i].control]);
-        box->setQuantity(QString::fromUtf8(resultBoxes[i].name),
-                         QString::fromUtf8(resultBoxes[i].unit));
+        box->setQuantity(QString::fromUtf8(resultBoxes[i].part->symbol),
+                         QString::fromUtf8(resultBoxes[i].part->unit()));
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         box->installEventFilter(this);
         connect(box, &QWidget::customContextMenuRequested, this,

@@ -17,8 +17,7 @@ struct Parts {
 
 bool inside(const Parts& p, double frequencyRatio)
 {
-    return scaledMismatch(p.form, p.q, p.seriesRatio, p.shuntRatio, frequencyRatio).swr <=
-           bandSwrLimit;
+    return scaledSwr(p.form, p.q, p.seriesRatio, p.shuntRatio, frequencyRatio) <= bandSwrLimit;
 }
 
 // The SWR of an L-section has one minimum across frequency (at the design frequency for the

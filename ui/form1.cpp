@@ -215,9 +215,12 @@ void Form1::clearForm()
 // whether there is anything for "copy all" to copy.
 void Form1::showDetails()
 {
+    const std::array<QString, 4> tips = resultToolTips(details_, QLocale());
     for (std::size_t i = 0; i < results_.size(); ++i)
-        results_[i]->setToolTip(resultToolTip(details_, static_cast<int>(i), QLocale()));
-    copyAll_->setEnabled(!allResults().isEmpty());
+        results_[i]->setToolTip(tips[i]);
+    // The report itself is written only when copied: it has something to copy when a box has.
+    copyAll_->setEnabled(std::ranges::any_of(
+        results_, [](const ResultBox* box) { return !box->value().isEmpty(); }));
     showResponse_->setEnabled(details_ && plotSpan(*details_));
 }
 

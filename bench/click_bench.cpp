@@ -111,8 +111,8 @@ public:
 private:
     static std::size_t units(std::string_view s)
     {
-        return static_cast<std::size_t>(
-            std::ranges::count_if(s, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        return static_cast<std::size_t>(std::ranges::count_if(
+            s, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     }
     void start()
     {
@@ -146,10 +146,11 @@ std::string pairsBlock(const FormDetails& f, Form form)
         for (std::size_t i = 0; i < 2; ++i) {
             const bool coil = parts2[i]->inductor();
             if (!practicalPart(coil, valueOf(p, *parts2[i])))
-                out.line(text::unpracticalPart,
-                         {parts2[i]->symbol, v[i],
-                          writer::partValue(coil ? leastInductance : leastCapacitance, coil, 1, sep),
-                          writer::partValue(coil ? mostInductance : mostCapacitance, coil, 1, sep)});
+                out.line(
+                    text::unpracticalPart,
+                    {parts2[i]->symbol, v[i],
+                     writer::partValue(coil ? leastInductance : leastCapacitance, coil, 1, sep),
+                     writer::partValue(coil ? mostInductance : mostCapacitance, coil, 1, sep)});
         }
         out.line(text::pairTolerance, {writer::shortest(standardTolerance(standard) * 100, sep),
                                        writer::swr(p.worstSwr, sep)});
@@ -227,8 +228,8 @@ FloorClick floorClick(const Texts& t)
     const NetworkDetails d = networkDetails(f, rl, rs, n);
     Lines closing;
     closing.line(text::quality, {writer::significant(d.q, 3, sep)});
-    closing.line(text::computedFor, {writer::shortest(f, sep), writer::shortest(rl, sep),
-                                     writer::shortest(rs, sep)});
+    closing.line(text::computedFor,
+                 {writer::shortest(f, sep), writer::shortest(rl, sep), writer::shortest(rs, sep)});
     for (const Form form : {Form::LowPass, Form::HighPass}) {
         const FormDetails& fd = formOf(d, form);
         const std::string pairs = pairsBlock(fd, form);
@@ -270,7 +271,8 @@ struct Window {
     void type(const Texts& t)
     {
         for (auto [name, value] : {std::pair{"Text1", t.f}, {"Text2", t.rl}, {"Text3", t.rs}})
-            form.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(value));
+            form.findChild<QLineEdit*>(QString::fromLatin1(name))
+                ->setText(QString::fromUtf8(value));
     }
 };
 
@@ -335,8 +337,9 @@ void roundByRound(const QLocale& italian)
 {
     constexpr int rounds = 15;
     constexpr int times = 200;
-    std::printf("\nround by round (%d rounds of %d clicks each), median µs and ratio to the floor\n",
-                rounds, times);
+    std::printf(
+        "\nround by round (%d rounds of %d clicks each), median µs and ratio to the floor\n",
+        rounds, times);
     std::printf("%-14s %9s %9s %9s %11s %11s\n", "design", "slot", "work", "floor", "slot/floor",
                 "work/floor");
     for (const auto& [name, t] : designs) {
@@ -344,7 +347,8 @@ void roundByRound(const QLocale& italian)
         std::vector<double> slot, work, floor, slotRatio, workRatio;
         for (int r = 0; r < rounds; ++r) {
             slot.push_back(microseconds(times, [] { window->button->click(); }));
-            work.push_back(microseconds(times, [&] { benchmark::DoNotOptimize(clickWork(t, italian)); }));
+            work.push_back(
+                microseconds(times, [&] { benchmark::DoNotOptimize(clickWork(t, italian)); }));
             floor.push_back(microseconds(times, [&] { benchmark::DoNotOptimize(floorClick(t)); }));
             slotRatio.push_back(slot.back() / floor.back());
             workRatio.push_back(work.back() / floor.back());
@@ -365,8 +369,10 @@ int main(int argc, char** argv)
     QLocale::setDefault(italian);
     Window w;
     window = &w;
-    if (!floorMatches(italian))
+    if (!floorMatches(italian)) {
+        window = nullptr;
         return EXIT_FAILURE;
+    }
     for (const auto& [name, t] : designs) {
         benchmark::RegisterBenchmark((std::string("BM_Slot/") + name).c_str(), BM_Slot, t)
             ->Unit(benchmark::kMicrosecond);
@@ -379,5 +385,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     roundByRound(italian);
+    window = nullptr;
     return EXIT_SUCCESS;
 }

@@ -104,7 +104,8 @@ std::optional<StandardPair> bestPair(Form form, double q, double series, double 
         const double vertex = bestShuntRatio(form, q, a / series) * shunt;
         const auto at = std::ranges::lower_bound(shuntValues, vertex) - shuntValues.begin();
         const auto size = static_cast<std::ptrdiff_t>(shuntValues.size());
-        const std::ptrdiff_t first = std::isnan(vertex) ? 0 : std::max<std::ptrdiff_t>(0, at - nearVertex);
+        const std::ptrdiff_t first =
+            std::isnan(vertex) ? 0 : std::max<std::ptrdiff_t>(0, at - nearVertex);
         const std::ptrdiff_t last = std::isnan(vertex) ? size : std::min(size, at + nearVertex);
         for (std::ptrdiff_t i = first; i < last; ++i) {
             const double b = shuntValues[static_cast<std::size_t>(i)];
@@ -131,9 +132,8 @@ std::optional<StandardPair> bestPair(Form form, double q, double series, double 
         .shunt = best->shunt,
         .mismatch = m,
         .worstSwr = worstSwrWithin(form, q, seriesRatio, shuntRatio, standardTolerance(standard)),
-        .practicalParts =
-            practicalPart(partOf(form, Placement::Series).inductor(), best->series) &&
-            practicalPart(partOf(form, Placement::Shunt).inductor(), best->shunt),
+        .practicalParts = practicalPart(partOf(form, Placement::Series).inductor(), best->series) &&
+                          practicalPart(partOf(form, Placement::Shunt).inductor(), best->shunt),
     };
 }
 

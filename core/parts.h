@@ -42,8 +42,8 @@ inline constexpr std::array<Part, 4> parts{
 // A form's two parts, in the table's order: L then C, L1 then C1.
 constexpr std::array<const Part*, 2> partsOf(Form form)
 {
-    return form == Form::LowPass ? std::array{&parts[0], &parts[1]}
-                                 : std::array{&parts[2], &parts[3]};
+    return form == Form::LowPass ? std::array{&parts.at(0), &parts.at(1)}
+                                 : std::array{&parts.at(2), &parts.at(3)};
 }
 
 // A form's part in the given place.
@@ -56,7 +56,7 @@ constexpr const Part& partOf(Form form, Placement placement)
 // The exact design's value of a part (µH or pF).
 constexpr double valueOf(const Network& n, const Part& p)
 {
-    return &p == &parts[0] ? n.L : &p == &parts[1] ? n.C : &p == &parts[2] ? n.L1 : n.C1;
+    return &p == &parts.at(0) ? n.L : &p == &parts.at(1) ? n.C : &p == &parts.at(2) ? n.L1 : n.C1;
 }
 
 constexpr const FormDetails& formOf(const NetworkDetails& d, Form form)

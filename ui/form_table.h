@@ -167,14 +167,14 @@ struct ResultBoxRow {
 };
 
 inline constexpr std::array resultBoxes{
-    ResultBoxRow{controlIndex("Label3", ControlKind::Result), &parts[0], texts::lowPassSeriesRole,
-                 texts::lowPassSeriesEmpty},
-    ResultBoxRow{controlIndex("Label4", ControlKind::Result), &parts[1], texts::lowPassShuntRole,
+    ResultBoxRow{controlIndex("Label3", ControlKind::Result), &parts.at(0),
+                 texts::lowPassSeriesRole, texts::lowPassSeriesEmpty},
+    ResultBoxRow{controlIndex("Label4", ControlKind::Result), &parts.at(1), texts::lowPassShuntRole,
                  texts::lowPassShuntEmpty},
-    ResultBoxRow{controlIndex("Label11", ControlKind::Result), &parts[2], texts::highPassShuntRole,
-                 texts::highPassShuntEmpty},
-    ResultBoxRow{controlIndex("Label12", ControlKind::Result), &parts[3], texts::highPassSeriesRole,
-                 texts::highPassSeriesEmpty},
+    ResultBoxRow{controlIndex("Label11", ControlKind::Result), &parts.at(2),
+                 texts::highPassShuntRole, texts::highPassShuntEmpty},
+    ResultBoxRow{controlIndex("Label12", ControlKind::Result), &parts.at(3),
+                 texts::highPassSeriesRole, texts::highPassSeriesEmpty},
 };
 static_assert(resultBoxes.size() == parts.size());
 

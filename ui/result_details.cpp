@@ -164,8 +164,7 @@ QStringList standardLines(const FormDetails& details, const FormParts& form, con
            pairLines(texts::e24, StandardSeries::E24, details.e24, form, n, withReturnLoss);
 }
 
-QString stressLine(const Part& part, const PartStress& stress, double watts,
-                   const Numbers& n)
+QString stressLine(const Part& part, const PartStress& stress, double watts, const Numbers& n)
 {
     const QString power = n.watts(watts);
     if (stress.peakVoltage && stress.rmsCurrent)
@@ -285,7 +284,8 @@ struct FormBlocks {
 FormBlocks formBlocks(const NetworkDetails& details, const FormParts& form, const Numbers& n)
 {
     const FormDetails& f = formOf(details, form.form);
-    return {joined(standardLines(f, form, n, false)), joined(bandLines(f, n) << lossLines(f, form, n))};
+    return {joined(standardLines(f, form, n, false)),
+            joined(bandLines(f, n) << lossLines(f, form, n))};
 }
 
 // A part's tooltip from the blocks of its form and the closing lines every tooltip shares.
@@ -356,7 +356,7 @@ QString resultReport(const QStringList& results, const std::optional<NetworkDeta
     const Numbers n(locale);
     QStringList head = results;
     head << utf8(details->shuntSide == DiagramPair::GeneratorSide ? text::shuntAtGenerator
-                                                            : text::shuntAtLoad);
+                                                                  : text::shuntAtLoad);
     const QString tail = closingLines(*details, n);
     return QStringList{joined(head), formReport(*details, forms[0], n),
                        formReport(*details, forms[1], n), tail}

@@ -181,7 +181,8 @@ TEST(BestPair, IsThePlainSearchsPairOnRandomDesigns)
     for (int i = 0; i < 500; ++i) {
         const double f = logUniform(0.01, 5000);
         const double rLo = i % 5 == 0 ? 1 : logUniform(0.1, 1e5);
-        const double rHi = i % 5 == 0 ? std::pow(10.0, i % 7 + 1) : rLo * (1 + std::pow(logUniform(1e-7, 1e9), 2));
+        const double rHi =
+            i % 5 == 0 ? std::pow(10.0, i % 7 + 1) : rLo * (1 + std::pow(logUniform(1e-7, 1e9), 2));
         const double q = std::sqrt((rHi - rLo) / rLo);
         const bool loadHigh = std::bernoulli_distribution(0.5)(random);
         const DiagramPair side = loadHigh ? DiagramPair::LoadSide : DiagramPair::GeneratorSide;
@@ -310,15 +311,15 @@ TEST(BestPairExtremes, HugeQGivesFiniteSwr)
 
 TEST(BestPairExtremes, SubnormalValuesGiveNoPair)
 {
-    EXPECT_FALSE(
-        bestPair(Form::LowPass, 2, 1e-310, 3e-311, StandardSeries::E24, DiagramPair::GeneratorSide));
+    EXPECT_FALSE(bestPair(Form::LowPass, 2, 1e-310, 3e-311, StandardSeries::E24,
+                          DiagramPair::GeneratorSide));
 }
 
 TEST(BestPairExtremes, ValuesNearTheLargestDoubleUseTheValuesThatExist)
 {
     // Above 1.7e308 the window ends at the largest double: 1.6e308 is the nearest value left.
-    const std::optional<StandardPair> p =
-        bestPair(Form::LowPass, 2, 1.7e308, 1.7e308, StandardSeries::E24, DiagramPair::GeneratorSide);
+    const std::optional<StandardPair> p = bestPair(Form::LowPass, 2, 1.7e308, 1.7e308,
+                                                   StandardSeries::E24, DiagramPair::GeneratorSide);
     ASSERT_TRUE(p);
     EXPECT_LE(p->series, 1.6e308);
     EXPECT_TRUE(std::isfinite(p->mismatch.swr));

@@ -48,7 +48,9 @@ Zone crossingZone(const Parts& parts, double in, double out)
     constexpr int steps = 10;
     for (int step = 0; step < steps && std::isfinite(gB); ++step) {
         const double x = a + (b - a) * (gA / (gA - gB));
-        if (!((x - a) * toOut > 0 && (b - x) * toOut > 0))
+        // Strictly between the ends, which also stops on a NaN.
+        const bool between = (x - a) * toOut > 0 && (b - x) * toOut > 0;
+        if (!between)
             break;
         const double g = swrAt(parts, x) - bandSwrLimit;
         if (g <= 0) {

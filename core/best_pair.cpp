@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/part_power.h"
+#include "core/parts.h"
 #include "core/swr_band.h"
 
 namespace tonvella {
@@ -25,6 +26,22 @@ double distance(double seriesRatio, double shuntRatio)
 {
     return std::fabs(std::log(seriesRatio)) + std::fabs(std::log(shuntRatio));
 }
+
+// For a series part seriesRatio times the design's, the shunt ratio of the least measure. With σ
+// held, the measure (στ − 1)² + (σ − τ)²/q² is a parabola in τ, lowest at
+// τ* = σ(1 + 1/q²)/(σ² + 1/q²); τ is the shunt ratio in a low-pass form, its inverse in a high-pass
+// one, so along the ascending shunt values the measure falls to one lowest value and rises after.
+double bestShuntRatio(Form form, double q, double seriesRatio)
+{
+    const double sigma = form == Form::LowPass ? seriesRatio : 1 / seriesRatio;
+    const double inverseQSquared = 1 / (q * q);
+    const double tau = sigma * (1 + inverseQSquared) / (sigma * sigma + inverseQSquared);
+    return form == Form::LowPass ? tau : 1 / tau;
+}
+
+// The shunt values either side of the vertex, with one more on each side to spare the rounding
+// of the vertex itself: the only ones that can be a series value's best or tie with it.
+constexpr std::ptrdiff_t nearVertex = 2;
 
 }  // namespace
 
@@ -59,7 +76,6 @@ std::optional<StandardPair> bestPair(Form form, double q, double series, double 
         double series;
         double shunt;
         double measure;
-        double distance;
         std::optional<double> loss;  // worked out only where a tie needs it
     };
     const auto lossOf = [&](Candidate& c) {
@@ -78,21 +94,32 @@ std::optional<StandardPair> bestPair(Form form, double q, double series, double 
             return true;
         if (a > b * (1 + alike))
             return false;
-        return c.distance < than.distance;
+        return distance(c.series / series, c.shunt / shunt) <
+               distance(than.series / series, than.shunt / shunt);
     };
     std::optional<Candidate> best;
-    for (const double a : seriesValues)
-        for (const double b : shuntValues) {
+    // Every pair in the ascending order of the exhaustive search, each series value with only the
+    // shunt values near its vertex: the others match worse than one of those.
+    for (const double a : seriesValues) {
+        const double vertex = bestShuntRatio(form, q, a / series) * shunt;
+        const auto at = std::ranges::lower_bound(shuntValues, vertex) - shuntValues.begin();
+        const auto size = static_cast<std::ptrdiff_t>(shuntValues.size());
+        const std::ptrdiff_t first =
+            std::isnan(vertex) ? 0 : std::max<std::ptrdiff_t>(0, at - nearVertex);
+        const std::ptrdiff_t last = std::isnan(vertex) ? size : std::min(size, at + nearVertex);
+        for (std::ptrdiff_t i = first; i < last; ++i) {
+            const double b = shuntValues[static_cast<std::size_t>(i)];
             const double measure = mismatchMeasure(form, q, a / series, b / shunt);
             if (!std::isfinite(measure))
                 continue;
             if (best && measure > best->measure * (1 + alike))
                 continue;
-            Candidate candidate{a, b, measure, distance(a / series, b / shunt), std::nullopt};
+            Candidate candidate{a, b, measure, std::nullopt};
             if (best && measure >= best->measure * (1 - alike) && !betterTie(candidate, *best))
                 continue;
             best = candidate;
         }
+    }
     if (!best)
         return std::nullopt;
     const double seriesRatio = best->series / series;
@@ -100,14 +127,13 @@ std::optional<StandardPair> bestPair(Form form, double q, double series, double 
     const Mismatch m = scaledMismatch(form, q, seriesRatio, shuntRatio, 1);
     if (!std::isfinite(m.swr))
         return std::nullopt;
-    const bool lowPass = form == Form::LowPass;
     return StandardPair{
         .series = best->series,
         .shunt = best->shunt,
         .mismatch = m,
         .worstSwr = worstSwrWithin(form, q, seriesRatio, shuntRatio, standardTolerance(standard)),
-        .practicalParts =
-            practicalPart(lowPass, best->series) && practicalPart(!lowPass, best->shunt),
+        .practicalParts = practicalPart(partOf(form, Placement::Series).inductor(), best->series) &&
+                          practicalPart(partOf(form, Placement::Shunt).inductor(), best->shunt),
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/amateur_bands.h"
 #include "core/normal_value.h"
+#include "core/parts.h"
 #include "core/swr_band.h"
 
 namespace tonvella {
@@ -68,13 +69,22 @@ struct Reactances {
     double shunt;   // Rhi/Q
 };
 
-FormDetails formDetails(Form form, double f, double q, double excess, DiagramPair side,
-                        double series, double shunt, const Reactances& reactances)
+// A coil's reactance is positive, a capacitor's negative.
+double signedReactance(const Part& part, double magnitude)
 {
-    const bool lowPass = form == Form::LowPass;
+    return part.inductor() ? magnitude : -magnitude;
+}
+
+FormDetails formDetails(Form form, double f, double q, double excess, DiagramPair side,
+                        const Network& n, const Reactances& reactances)
+{
+    const Part& seriesPart = partOf(form, Placement::Series);
+    const Part& shuntPart = partOf(form, Placement::Shunt);
+    const double series = valueOf(n, seriesPart);
+    const double shunt = valueOf(n, shuntPart);
     FormDetails details{
-        .series = {series, ifNormal(lowPass ? reactances.series : -reactances.series)},
-        .shunt = {shunt, ifNormal(lowPass ? -reactances.shunt : reactances.shunt)},
+        .series = {series, ifNormal(signedReactance(seriesPart, reactances.series))},
+        .shunt = {shunt, ifNormal(signedReactance(shuntPart, reactances.shunt))},
         .e12 = std::nullopt,
         .e24 = std::nullopt,
         .band = std::nullopt,
@@ -125,8 +135,8 @@ NetworkDetails networkDetails(double f, double rl, double rs, const Network& n)
         .shuntSide = side,
         .atLowPower = networkStress(q, rHi, rLo, lowPower),
         .atHighPower = networkStress(q, rHi, rLo, highPower),
-        .lowPass = formDetails(Form::LowPass, f, q, excess, side, n.L, n.C, reactances),
-        .highPass = formDetails(Form::HighPass, f, q, excess, side, n.C1, n.L1, reactances),
+        .lowPass = formDetails(Form::LowPass, f, q, excess, side, n, reactances),
+        .highPass = formDetails(Form::HighPass, f, q, excess, side, n, reactances),
     };
 }
 

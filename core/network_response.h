@@ -45,4 +45,7 @@ struct Mismatch {
 Mismatch scaledMismatch(Form form, double q, double seriesRatio, double shuntRatio,
                         double frequencyRatio);
 
+// The SWR of scaledMismatch alone, for searches that need no return loss.
+double scaledSwr(Form form, double q, double seriesRatio, double shuntRatio, double frequencyRatio);
+
 }  // namespace tonvella

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/normal_value.h"
+#include "core/parts.h"
 
 namespace tonvella {
 
@@ -30,15 +31,16 @@ std::optional<Losses> lossesWithRealParts(Form form, double q, DiagramPair side,
                                           double shuntRatio)
 {
     using Complex = std::complex<double>;
-    const bool lowPass = form == Form::LowPass;
+    const Part& seriesPart = partOf(form, Placement::Series);
+    const Part& shuntPart = partOf(form, Placement::Shunt);
     const double r = 1 + q * q;
-    const double seriesQ = lowPass ? coilQ : capacitorQ;
-    const double shuntQ = lowPass ? capacitorQ : coilQ;
-    // A coil's reactance grows with its value, a capacitor's falls.
-    const double seriesReactance = lowPass ? q * seriesRatio : q / seriesRatio;
-    const double shuntReactance = lowPass ? r / q / shuntRatio : r / q * shuntRatio;
-    const Complex series{seriesReactance / seriesQ, lowPass ? seriesReactance : -seriesReactance};
-    const Complex shunt{shuntReactance / shuntQ, lowPass ? -shuntReactance : shuntReactance};
+    // A coil's reactance grows with its value, a capacitor's falls; a coil's is positive.
+    const double seriesReactance = seriesPart.inductor() ? q * seriesRatio : q / seriesRatio;
+    const double shuntReactance = shuntPart.inductor() ? r / q * shuntRatio : r / q / shuntRatio;
+    const Complex series{seriesReactance / unloadedQOf(seriesPart),
+                         seriesPart.inductor() ? seriesReactance : -seriesReactance};
+    const Complex shunt{shuntReactance / unloadedQOf(shuntPart),
+                        shuntPart.inductor() ? shuntReactance : -shuntReactance};
 
     const Complex shuntCurrent = 1.0 / shunt;
     const double shuntHeat = std::norm(shuntCurrent) * shunt.real();

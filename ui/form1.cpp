@@ -81,8 +81,8 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     }
     for (std::size_t i = 0; i < results_.size(); ++i) {
         ResultBox* box = static_cast<ResultBox*>(widgets_[resultBoxes[i].control]);
-        box->setQuantity(QString::fromUtf8(resultBoxes[i].name),
-                         QString::fromUtf8(resultBoxes[i].unit));
+        box->setQuantity(QString::fromUtf8(resultBoxes[i].part->symbol),
+                         QString::fromUtf8(resultBoxes[i].part->unit()));
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         box->installEventFilter(this);
         connect(box, &QWidget::customContextMenuRequested, this,
@@ -215,9 +215,12 @@ void Form1::clearForm()
 // whether there is anything for "copy all" to copy.
 void Form1::showDetails()
 {
+    const std::array<QString, 4> tips = resultToolTips(details_, QLocale());
     for (std::size_t i = 0; i < results_.size(); ++i)
-        results_[i]->setToolTip(resultToolTip(details_, static_cast<int>(i), QLocale()));
-    copyAll_->setEnabled(!allResults().isEmpty());
+        results_[i]->setToolTip(tips[i]);
+    // The report itself is written only when copied: it has something to copy when a box has.
+    copyAll_->setEnabled(std::ranges::any_of(
+        results_, [](const ResultBox* box) { return !box->value().isEmpty(); }));
     showResponse_->setEnabled(details_ && plotSpan(*details_));
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/parts.h"
 #include "ui/texts.h"
 
 namespace tonvella {
@@ -156,33 +157,32 @@ inline constexpr std::size_t calculateButton = controlIndex("Command1", ControlK
 inline constexpr std::size_t clearButton = controlIndex("Command2", ControlKind::Button);
 inline constexpr std::size_t exitButton = controlIndex("Command3", ControlKind::Button);
 
-// The result boxes in the order of the outcome's results (L, C, L1, C1): which part of which
-// form each holds, and how a screen reader, the clipboard and the tooltips name it.
+// The result boxes in the order of the outcome's results and of the core's part table (L, C, L1,
+// C1): the part each holds, and what a screen reader and the tooltips say of it.
 struct ResultBoxRow {
     std::size_t control;
-    const char* name;         // the quantity
-    const char* unit;         // the unit the value is in
+    const Part* part;         // its symbol names the quantity, its unit the value's
     const char* role;         // what the part is, in its form
     const char* description;  // the tooltip while the box is empty
-    bool lowPass;
-    bool series;  // the series part of its form, else the shunt part
-    bool inductor;
 };
 
 inline constexpr std::array resultBoxes{
-    ResultBoxRow{controlIndex("Label3", ControlKind::Result), texts::lowPassSeriesName,
-                 texts::microhenrySymbol, texts::lowPassSeriesRole, texts::lowPassSeriesEmpty, true,
-                 true, true},
-    ResultBoxRow{controlIndex("Label4", ControlKind::Result), texts::lowPassShuntName,
-                 texts::picofaradSymbol, texts::lowPassShuntRole, texts::lowPassShuntEmpty, true,
-                 false, false},
-    ResultBoxRow{controlIndex("Label11", ControlKind::Result), texts::highPassShuntName,
-                 texts::microhenrySymbol, texts::highPassShuntRole, texts::highPassShuntEmpty,
-                 false, false, true},
-    ResultBoxRow{controlIndex("Label12", ControlKind::Result), texts::highPassSeriesName,
-                 texts::picofaradSymbol, texts::highPassSeriesRole, texts::highPassSeriesEmpty,
-                 false, true, false},
+    ResultBoxRow{controlIndex("Label3", ControlKind::Result), &parts.at(0),
+                 texts::lowPassSeriesRole, texts::lowPassSeriesEmpty},
+    ResultBoxRow{controlIndex("Label4", ControlKind::Result), &parts.at(1), texts::lowPassShuntRole,
+                 texts::lowPassShuntEmpty},
+    ResultBoxRow{controlIndex("Label11", ControlKind::Result), &parts.at(2),
+                 texts::highPassShuntRole, texts::highPassShuntEmpty},
+    ResultBoxRow{controlIndex("Label12", ControlKind::Result), &parts.at(3),
+                 texts::highPassSeriesRole, texts::highPassSeriesEmpty},
 };
+static_assert(resultBoxes.size() == parts.size());
+
+// The box that holds a part.
+constexpr const ResultBoxRow& resultBoxOf(const Part& part)
+{
+    return resultBoxes[static_cast<std::size_t>(&part - parts.data())];
+}
 
 // The two pairs of schematics, each as its upper and lower picture.
 inline constexpr std::array generatorSidePictures{controlIndex("Image1", ControlKind::Picture),

@@ -7,6 +7,7 @@
 
 #include "core/engineering_text.h"
 #include "core/messages.h"
+#include "core/parts.h"
 #include "ui/form_table.h"
 #include "ui/texts.h"
 
@@ -73,36 +74,26 @@ constexpr int ratingDigits = 3;
 // An amateur-band list wraps after this many characters, so that a tooltip stays narrow.
 constexpr qsizetype listLineLength = 80;
 
-// One form's parts in the result boxes' order: L then C, L1 then C1.
+// One form's parts in the part table's order (L then C, L1 then C1), and the report's heading.
 struct FormParts {
-    bool lowPass;
+    Form form;
     const char* heading;
-    std::array<const ResultBoxRow*, 2> parts;
+    std::array<const Part*, 2> parts;
 };
 
 constexpr std::array<FormParts, 2> forms{
-    FormParts{true, text::lowPassHeading, {&resultBoxes.at(0), &resultBoxes.at(1)}},
-    FormParts{false, text::highPassHeading, {&resultBoxes.at(2), &resultBoxes.at(3)}},
+    FormParts{Form::LowPass, text::lowPassHeading, partsOf(Form::LowPass)},
+    FormParts{Form::HighPass, text::highPassHeading, partsOf(Form::HighPass)},
 };
 
-const FormParts& formOf(bool lowPass)
+const FormParts& formPartsOf(Form form)
 {
-    return forms[lowPass ? 0 : 1];
+    return forms[form == Form::LowPass ? 0 : 1];
 }
 
-const FormDetails& detailsOf(const NetworkDetails& d, const FormParts& form)
+QString name(const Part& part)
 {
-    return form.lowPass ? d.lowPass : d.highPass;
-}
-
-const PartDetails& partOf(const FormDetails& form, const ResultBoxRow& part)
-{
-    return part.series ? form.series : form.shunt;
-}
-
-QString name(const ResultBoxRow& part)
-{
-    return QLatin1String(part.name);
+    return QString::fromUtf8(part.symbol);
 }
 
 // "heading: a, b, c", broken after a comma wherever a line would grow beyond listLineLength.
@@ -134,8 +125,8 @@ QStringList pairLines(const char* standardName, StandardSeries standard,
     if (!pair)
         return {};
     const QString series = QLatin1String(standardName);
-    const auto value = [&](const ResultBoxRow* part) {
-        return n.part(part->series ? pair->series : pair->shunt, part->inductor, standardDigits);
+    const auto value = [&](const Part* part) {
+        return n.part(valueOf(*pair, *part), part->inductor(), standardDigits);
     };
     const bool usable = practicalMatch(*pair) && pair->practicalParts;
     QString line = utf8(usable ? text::pair : text::unusablePair)
@@ -148,9 +139,9 @@ QStringList pairLines(const char* standardName, StandardSeries standard,
         lines << utf8(text::noPracticalMatch).arg(series, n.shortest(practicalSwrLimit));
         return lines;
     }
-    for (const ResultBoxRow* part : form.parts)
-        if (!practicalPart(part->inductor, part->series ? pair->series : pair->shunt)) {
-            const bool coil = part->inductor;
+    for (const Part* part : form.parts)
+        if (!practicalPart(part->inductor(), valueOf(*pair, *part))) {
+            const bool coil = part->inductor();
             lines << utf8(text::unpracticalPart)
                          .arg(name(*part), value(part),
                               n.part(coil ? leastInductance : leastCapacitance, coil, 1),
@@ -173,8 +164,7 @@ QStringList standardLines(const FormDetails& details, const FormParts& form, con
            pairLines(texts::e24, StandardSeries::E24, details.e24, form, n, withReturnLoss);
 }
 
-QString stressLine(const ResultBoxRow& part, const PartStress& stress, double watts,
-                   const Numbers& n)
+QString stressLine(const Part& part, const PartStress& stress, double watts, const Numbers& n)
 {
     const QString power = n.watts(watts);
     if (stress.peakVoltage && stress.rmsCurrent)
@@ -191,11 +181,10 @@ QString stressLine(const ResultBoxRow& part, const PartStress& stress, double wa
 }
 
 // A part's peak voltage and rms current at the two powers delivered to the load.
-QStringList stressLines(const NetworkDetails& details, const ResultBoxRow& part, const Numbers& n)
+QStringList stressLines(const NetworkDetails& details, const Part& part, const Numbers& n)
 {
-    const auto of = [&](const NetworkStress& s) { return part.series ? s.series : s.shunt; };
-    return {stressLine(part, of(details.atLowPower), lowPower, n),
-            stressLine(part, of(details.atHighPower), highPower, n)};
+    return {stressLine(part, stressOf(details.atLowPower, part), lowPower, n),
+            stressLine(part, stressOf(details.atHighPower, part), highPower, n)};
 }
 
 QString bandLine(const std::optional<FrequencyBand>& band, const Numbers& n)
@@ -232,15 +221,11 @@ QStringList lossLines(const FormDetails& details, const FormParts& form, const N
     if (!details.losses)
         return {};
     const Losses& l = *details.losses;
-    const auto unloadedQ = [&](const ResultBoxRow* p) {
-        return n.shortest(p->inductor ? coilQ : capacitorQ);
-    };
-    const auto heat = [&](const ResultBoxRow* p) {
-        return n.significant(p->series ? l.seriesWatts : l.shuntWatts, ratingDigits);
-    };
+    const auto unloadedQ = [&](const Part* p) { return n.shortest(unloadedQOf(*p)); };
+    const auto heat = [&](const Part* p) { return n.significant(heatOf(l, *p), ratingDigits); };
     constexpr double percent = 100;
-    const ResultBoxRow* a = form.parts[0];
-    const ResultBoxRow* b = form.parts[1];
+    const Part* a = form.parts[0];
+    const Part* b = form.parts[1];
     return {utf8(text::losses)
                 .arg(name(*a), unloadedQ(a), name(*b), unloadedQ(b),
                      n.significant(l.lostShare * percent, ratingDigits),
@@ -270,23 +255,61 @@ QString joined(QStringList lines)
 // ratings, the band, the losses, the reactances.
 QString formReport(const NetworkDetails& details, const FormParts& form, const Numbers& n)
 {
-    const FormDetails& f = detailsOf(details, form);
+    const FormDetails& f = formOf(details, form.form);
     QStringList lines{utf8(form.heading)};
-    for (const ResultBoxRow* part : form.parts)
+    for (const Part* part : form.parts)
         lines << utf8(text::partLine)
-                     .arg(utf8(part->role), name(*part),
-                          n.part(partOf(f, *part).value, part->inductor, valueDigits));
+                     .arg(utf8(resultBoxOf(*part).role), name(*part),
+                          n.part(detailsOf(details, *part).value, part->inductor(), valueDigits));
     lines << standardLines(f, form, n, true);
-    for (const ResultBoxRow* part : form.parts)
+    for (const Part* part : form.parts)
         lines << stressLines(details, *part, n);
     lines << bandLines(f, n) << lossLines(f, form, n);
-    const PartDetails& a = partOf(f, *form.parts[0]);
-    const PartDetails& b = partOf(f, *form.parts[1]);
+    const PartDetails& a = detailsOf(details, *form.parts[0]);
+    const PartDetails& b = detailsOf(details, *form.parts[1]);
     if (a.reactance && b.reactance)
         lines << utf8(text::reactances)
                      .arg(n.shortest(details.f), name(*form.parts[0]), n.reactance(*a.reactance),
                           name(*form.parts[1]), n.reactance(*b.reactance));
     return joined(lines);
+}
+
+// The lines both tooltips of a form share, each block already joined: its standard pairs, and its
+// band and losses.
+struct FormBlocks {
+    QString pairs;
+    QString bandAndLosses;
+};
+
+FormBlocks formBlocks(const NetworkDetails& details, const FormParts& form, const Numbers& n)
+{
+    const FormDetails& f = formOf(details, form.form);
+    return {joined(standardLines(f, form, n, false)),
+            joined(bandLines(f, n) << lossLines(f, form, n))};
+}
+
+// A part's tooltip from the blocks of its form and the closing lines every tooltip shares.
+QString toolTipOf(const NetworkDetails& details, const Part& part, const FormBlocks& blocks,
+                  const QString& closing, const Numbers& n)
+{
+    const PartDetails& d = detailsOf(details, part);
+    QStringList lines{
+        utf8(text::partLine)
+            .arg(utf8(resultBoxOf(part).role), name(part),
+                 n.part(d.value, part.inductor(), valueDigits)),
+        blocks.pairs,
+        joined(stressLines(details, part, n)),
+        blocks.bandAndLosses,
+    };
+    if (d.reactance)
+        lines << utf8(text::reactance).arg(n.shortest(details.f), n.reactance(*d.reactance));
+    lines << closing;
+    return joined(lines);
+}
+
+QString closingLines(const NetworkDetails& details, const Numbers& n)
+{
+    return joined({qualityLine(details, n), computedFor(details, n)});
 }
 
 }  // namespace
@@ -296,19 +319,29 @@ QString resultToolTip(const std::optional<NetworkDetails>& details, int box, con
     const ResultBoxRow& b = resultBoxes.at(static_cast<std::size_t>(box));
     if (!details)
         return utf8(b.description);
-
     const Numbers n(locale);
-    const FormParts& form = formOf(b.lowPass);
-    const FormDetails& f = detailsOf(*details, form);
-    const PartDetails& part = partOf(f, b);
-    QStringList lines{utf8(text::partLine)
-                          .arg(utf8(b.role), name(b), n.part(part.value, b.inductor, valueDigits))};
-    lines << standardLines(f, form, n, false) << stressLines(*details, b, n) << bandLines(f, n)
-          << lossLines(f, form, n);
-    if (part.reactance)
-        lines << utf8(text::reactance).arg(n.shortest(details->f), n.reactance(*part.reactance));
-    lines << qualityLine(*details, n) << computedFor(*details, n);
-    return joined(lines);
+    return toolTipOf(*details, *b.part, formBlocks(*details, formPartsOf(b.part->form), n),
+                     closingLines(*details, n), n);
+}
+
+std::array<QString, 4> resultToolTips(const std::optional<NetworkDetails>& details,
+                                      const QLocale& locale)
+{
+    std::array<QString, 4> tips;
+    if (!details) {
+        for (std::size_t i = 0; i < tips.size(); ++i)
+            tips[i] = utf8(resultBoxes[i].description);
+        return tips;
+    }
+    const Numbers n(locale);
+    const QString closing = closingLines(*details, n);
+    for (const FormParts& form : forms) {
+        const FormBlocks blocks = formBlocks(*details, form, n);
+        for (const Part* part : form.parts)
+            tips[static_cast<std::size_t>(part - parts.data())] =
+                toolTipOf(*details, *part, blocks, closing, n);
+    }
+    return tips;
 }
 
 QString resultReport(const QStringList& results, const std::optional<NetworkDetails>& details,
@@ -324,7 +357,7 @@ QString resultReport(const QStringList& results, const std::optional<NetworkDeta
     QStringList head = results;
     head << utf8(details->shuntSide == DiagramPair::GeneratorSide ? text::shuntAtGenerator
                                                                   : text::shuntAtLoad);
-    const QString tail = joined({qualityLine(*details, n), computedFor(*details, n)});
+    const QString tail = closingLines(*details, n);
     return QStringList{joined(head), formReport(*details, forms[0], n),
                        formReport(*details, forms[1], n), tail}
                .join(QStringLiteral("\n\n")) +

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 #include "core/network_details.h"
@@ -17,6 +18,11 @@ namespace tonvella {
 // part's reactance, the network's Q and the f, RL and Rs it was designed for. Without details,
 // one line saying what the box holds. Numbers take the locale's decimal separator.
 QString resultToolTip(const std::optional<NetworkDetails>& details, int box, const QLocale& locale);
+
+// The four result boxes' tooltips at once (L, C, L1, C1), as resultToolTip gives each, with the
+// lines a form's two tooltips share, and those all four share, written once.
+std::array<QString, 4> resultToolTips(const std::optional<NetworkDetails>& details,
+                                      const QLocale& locale);
 
 // "Copia tutti i risultati" as plain text: with details, the result lines (quantity, value,
 // unit) and the side of the shunt element, then each form's details once in the tooltips' order

@@ -65,14 +65,8 @@ inline constexpr const char* copyAllHint = "%1 copia tutti i risultati.";
 // says it, where it passes over the hyphen the box shows.
 inline constexpr char16_t minusSign = u'\u2212';
 
-// The result boxes: each quantity's name and unit as a screen reader and the clipboard give them,
-// the part it is in its form, and the tooltip of an empty box.
-inline constexpr const char* microhenrySymbol = "µH";
-inline constexpr const char* picofaradSymbol = "pF";
-inline constexpr const char* lowPassSeriesName = "L";
-inline constexpr const char* lowPassShuntName = "C";
-inline constexpr const char* highPassShuntName = "L1";
-inline constexpr const char* highPassSeriesName = "C1";
+// The result boxes (their quantities' symbols and units are the core's part table's): the part
+// each holds in its form, and the tooltip of an empty box.
 inline constexpr const char* lowPassSeriesRole = "Induttanza in serie del passa-basso";
 inline constexpr const char* lowPassShuntRole = "Capacità in parallelo del passa-basso";
 inline constexpr const char* highPassShuntRole = "Induttanza in parallelo del passa-alto";

@@ -15,6 +15,7 @@
 
 #include "core/calculate.h"
 #include "core/design.h"
+#include "core/part_power.h"
 #include "tests/case_name.h"
 #include "tests/circuit.h"
 #include "tests/iec_series.h"
@@ -122,6 +123,82 @@ TEST(BestPair, IsTheBestOfTheWholeWindowOnRandomDesigns)
         expectBestOfWindow(d, true, n.lowPass, StandardSeries::E24, n.lowPass.e24);
         expectBestOfWindow(d, false, n.highPass, StandardSeries::E12, n.highPass.e12);
         expectBestOfWindow(d, false, n.highPass, StandardSeries::E24, n.highPass.e24);
+    }
+}
+
+// The plain search the program's is held to: every pair of the two windows in ascending order, a
+// pair replacing the best so far where its |N|²/q² (στ − 1)² + ((σ − τ)/q)² is lower by more than
+// a relative 1e-12, or alike and better in a tie: the lower loss with real parts by more than a
+// relative 1e-12, then the smaller sum of |ln(standard / exact)|.
+std::optional<std::pair<double, double>> exhaustiveBest(Form form, double q, double x, double y,
+                                                        StandardSeries series, DiagramPair side)
+{
+    constexpr double alike = 1e-12;
+    const bool lowPass = form == Form::LowPass;
+    const auto measure = [&](double a, double b) {
+        // Each ratio as the program rounds it: a tie decides on the last bits.
+        const double sigma = lowPass ? a / x : 1 / (a / x);
+        const double tau = lowPass ? b / y : 1 / (b / y);
+        const double offset = std::fma(sigma, tau, -1.0);
+        const double spread = (sigma - tau) / q;
+        return offset * offset + spread * spread;
+    };
+    const auto loss = [&](double a, double b) {
+        const std::optional<Losses> l = lossesWithRealParts(form, q, side, a / x, b / y);
+        return l ? l->lostShare : 1.0;
+    };
+    std::optional<std::pair<double, double>> best;
+    double bestMeasure = 0;
+    for (const double a : window(x, series))
+        for (const double b : window(y, series)) {
+            const double m = measure(a, b);
+            if (!std::isfinite(m) || (best && m > bestMeasure * (1 + alike)))
+                continue;
+            if (best && m >= bestMeasure * (1 - alike)) {
+                const double mine = loss(a, b);
+                const double theirs = loss(best->first, best->second);
+                if (mine > theirs * (1 + alike))
+                    continue;
+                if (mine >= theirs * (1 - alike) &&
+                    distance(a, x, b, y) >= distance(best->first, x, best->second, y))
+                    continue;
+            }
+            best = {a, b};
+            bestMeasure = m;
+        }
+    return best;
+}
+
+TEST(BestPair, IsThePlainSearchsPairOnRandomDesigns)
+{
+    // Q from 1e-7 to 1e9, about the whole range the details resolve, and exact powers of ten for
+    // Rhi·Rlo, where two pairs tie.
+    std::mt19937_64 random(20261226);
+    const auto logUniform = [&](double low, double high) {
+        return std::exp(
+            std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
+    };
+    for (int i = 0; i < 500; ++i) {
+        const double f = logUniform(0.01, 5000);
+        const double rLo = i % 5 == 0 ? 1 : logUniform(0.1, 1e5);
+        const double rHi =
+            i % 5 == 0 ? std::pow(10.0, i % 7 + 1) : rLo * (1 + std::pow(logUniform(1e-7, 1e9), 2));
+        const double q = std::sqrt((rHi - rLo) / rLo);
+        const bool loadHigh = std::bernoulli_distribution(0.5)(random);
+        const DiagramPair side = loadHigh ? DiagramPair::LoadSide : DiagramPair::GeneratorSide;
+        const Network n = design(f, rHi, rLo);
+        SCOPED_TRACE("f " + text(f) + ", Rhi " + text(rHi) + ", Rlo " + text(rLo));
+        for (const auto& [form, x, y] :
+             {std::tuple{Form::LowPass, n.L, n.C}, std::tuple{Form::HighPass, n.C1, n.L1}})
+            for (const StandardSeries series : {StandardSeries::E12, StandardSeries::E24}) {
+                const std::optional<StandardPair> pick = bestPair(form, q, x, y, series, side);
+                const auto expected = exhaustiveBest(form, q, x, y, series, side);
+                ASSERT_EQ(pick.has_value(), expected.has_value());
+                if (!pick)
+                    continue;
+                EXPECT_EQ(pick->series, expected->first) << "series part";
+                EXPECT_EQ(pick->shunt, expected->second) << "shunt part";
+            }
     }
 }
 

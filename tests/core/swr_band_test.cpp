@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
+#include <random>
 
 #include "core/design.h"
 #include "tests/case_name.h"
@@ -65,6 +67,59 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"HighPassQ1e6", Form::HighPass, 1e6, true, true},
                     BandCase{"LowPassQ1e9", Form::LowPass, 1e9, true, true}),
     caseName);
+
+// The plain search an edge is held to, bit for bit: the powers of two outwards from the design
+// frequency one by one until the SWR exceeds 2, then halving between the last two down to
+// adjacent doubles. Absent where the farthest normal power of two is still within.
+std::optional<double> plainEdge(Form form, double q, double seriesRatio, double shuntRatio,
+                                bool upwards)
+{
+    const auto within = [&](double x) {
+        return scaledMismatch(form, q, seriesRatio, shuntRatio, x).swr <= 2;
+    };
+    const int farthest = upwards ? 1023 : 1022;
+    int k = 1;
+    while (within(std::ldexp(1.0, upwards ? k : -k))) {
+        if (k == farthest)
+            return std::nullopt;
+        ++k;
+    }
+    double in = std::ldexp(1.0, upwards ? k - 1 : 1 - k);
+    double out = std::ldexp(1.0, upwards ? k : -k);
+    for (;;) {
+        const double middle = in + (out - in) / 2;
+        if (middle == in || middle == out)
+            return in;
+        (within(middle) ? in : out) = middle;
+    }
+}
+
+TEST(Band, EdgesAreThePlainHalvingsOnRandomParts)
+{
+    std::mt19937_64 random(20261226);
+    const auto logUniform = [&](double low, double high) {
+        return std::exp(
+            std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
+    };
+    for (int i = 0; i < 400; ++i) {
+        const double q = logUniform(1e-7, 1e9);
+        // The exact parts, parts near them as standard pairs are, and parts far off.
+        const double spread = i % 3 == 0 ? 1 : i % 3 == 1 ? 1.2 : 5;
+        const double seriesRatio = i % 3 == 0 ? 1 : logUniform(1 / spread, spread);
+        const double shuntRatio = i % 3 == 0 ? 1 : logUniform(1 / spread, spread);
+        for (const Form form : {Form::LowPass, Form::HighPass}) {
+            SCOPED_TRACE(testing::Message() << "q " << q << ", ratios " << seriesRatio << ", "
+                                            << shuntRatio << ", form " << static_cast<int>(form));
+            const std::optional<SwrBand> band = swrBand(form, q, 1, seriesRatio, shuntRatio);
+            if (!band) {
+                EXPECT_GT(scaledMismatch(form, q, seriesRatio, shuntRatio, 1).swr, 2);
+                continue;
+            }
+            EXPECT_EQ(band->lower, plainEdge(form, q, seriesRatio, shuntRatio, false));
+            EXPECT_EQ(band->upper, plainEdge(form, q, seriesRatio, shuntRatio, true));
+        }
+    }
+}
 
 // 14 MHz, 50 Ω to 200 Ω: the low-pass form keeps SWR <= 2 from about 10.2 to 17.0 MHz, where
 // f/Q would say 8.1 MHz wide.

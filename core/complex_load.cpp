@@ -9,7 +9,6 @@
 #include <numbers>
 #include <utility>
 
-#include "core/amateur_bands.h"
 #include "core/design.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -45,19 +44,10 @@ const FieldRule reactanceRule{
     complex_messages::reactanceInvalid,
 };
 
-// Beyond this, the ratio of the largest reactance in the network to the resistance it is matched
-// at, a few roundings of 2.2e-16 multiplied by it would show in the standard pairs' SWR, and the
-// band is too narrow to state in MHz; they are left out, as for the main window's forms.
-constexpr double maxResolvedQ = 1e9;
-
 // Of two losses within this share of each other, the low-pass network comes first.
 constexpr double alikeLoss = 1e-12;
 // Pairs whose SWR lie within this share of each other match alike; the nearer is taken.
 constexpr double alikeMatch = 1e-12;
-
-// A band's edges take at least three significant digits, and at most all a double has.
-constexpr int leastEdgeDigits = 3;
-constexpr int mostEdgeDigits = 17;
 
 // The band's model of the load is evaluated this far towards DC and towards infinity to find
 // the SWR the network tends to there.
@@ -659,7 +649,7 @@ std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad&
                        .upperUnplaced = upperInDoubt,
                        .unplacedLower = unplacedBound * load.f,
                        .unplacedUpper = load.f / unplacedBound,
-                       .digits = leastEdgeDigits};
+                       .digits = leastBandDigits};
     for (const bool upwards : {false, true}) {
         if (upwards ? upperInDoubt : lowerInDoubt)
             continue;
@@ -671,27 +661,9 @@ std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad&
             return std::nullopt;
         (upwards ? band.upper : band.lower) = megahertz;
     }
-    if (band.lower && band.upper) {
-        // Enough digits that the width shows with one or two of its own.
-        const double width = *band.upper - *band.lower;
-        band.digits = std::clamp(static_cast<int>(std::ceil(std::log10(*band.upper / width))) + 1,
-                                 leastEdgeDigits, mostEdgeDigits);
-    }
+    if (band.lower && band.upper)
+        band.digits = bandDigits(*band.lower, *band.upper);
     return band;
-}
-
-std::vector<std::string_view> coveredBands(const FrequencyBand& band)
-{
-    // An unplaced edge counts where it at most lies.
-    const double lower = band.lower ? *band.lower : band.lowerUnplaced ? band.unplacedLower : 0;
-    const double upper = band.upper           ? *band.upper
-                         : band.upperUnplaced ? band.unplacedUpper
-                                              : std::numeric_limits<double>::infinity();
-    std::vector<std::string_view> names;
-    for (const AmateurBand& amateur : amateurBands)
-        if (amateur.lower >= lower && amateur.upper <= upper)
-            names.push_back(amateur.name);
-    return names;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -714,7 +686,7 @@ SolutionDetails detailsOf(const ComplexSolution& s, const ComplexLoad& load)
     details.e24 = bestParts(s, load, StandardSeries::E24);
     details.band = bandOf(s, load, sharpness);
     if (details.band)
-        details.amateurBands = coveredBands(*details.band);
+        details.amateurBands = coveredAmateurBands(*details.band);
     return details;
 }
 

@@ -779,6 +779,13 @@ std::string_view reasonText(SolutionReason reason)
     return messages::noNetwork;
 }
 
+std::optional<MatchingPart> loadReactancePart(const ComplexLoad& load)
+{
+    if (load.x == 0)
+        return std::nullopt;
+    return seriesPart(load.x, angularFrequency(load.f));
+}
+
 double loadReactanceAt(double x, double frequencyRatio)
 {
     return x > 0 ? x * frequencyRatio : x / frequencyRatio;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/complex_load.h"
+#include "ui/form1.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+
+namespace tonvella {
+
+// The window that matches the generator to a load R + jX as an antenna analyser measures it:
+// four entries and "Calcola", then every L solution the core finds, each with its schematic, its
+// parts and its details, in a scroll area. It belongs to the main window it was opened from: it
+// closes with it, and Escape closes it. It reads its entries, hands them to the core and shows
+// what comes back; it computes nothing itself.
+class ComplexLoadWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessage);
+
+    // Fills the entries: f, R, X and Rs as texts, each empty where it is not to be filled.
+    void setEntries(const std::array<QString, 4>& texts);
+
+    // The plain-text report Ctrl+Shift+C copies: the inputs, then each solution from a line
+    // beginning "Soluzione N:", with its details; empty before a calculation.
+    QString report() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void calculateClicked();
+    void showMatch(const ComplexMatch& match);
+    void fitToScreen();
+    QLabel* selectedLabel() const;
+
+    MessageSink showMessage_;
+    std::array<QLineEdit*, 4> entries_{};
+    QPushButton* calculate_ = nullptr;
+    QWidget* results_ = nullptr;  // inside the scroll area, below the button
+    QVBoxLayout* resultsLayout_ = nullptr;
+    std::vector<QLabel*> texts_;  // the labels that show the results, in order
+    QAction* copyAll_ = nullptr;
+    QAction* copySelection_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QString report_;
+};
+
+}  // namespace tonvella

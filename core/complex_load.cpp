@@ -46,7 +46,8 @@ const FieldRule reactanceRule{
 
 // Of two losses within this share of each other, the low-pass network comes first.
 constexpr double alikeLoss = 1e-12;
-// Pairs whose SWR lie within this share of each other match alike; the nearer is taken.
+// Pairs whose SWR lie within this share of each other match alike; of those, the one that loses
+// less with real parts is taken, then the nearer.
 constexpr double alikeMatch = 1e-12;
 
 // The band's model of the load is evaluated this far towards DC and towards infinity to find
@@ -448,6 +449,22 @@ double worstWithin(const ComplexSolution& s, const ComplexLoad& load, double ser
     return worst;
 }
 
+std::optional<Losses> lossesOf(const ComplexSolution& s, const ComplexLoad& load);
+
+// The share a solution with its parts seriesRatio and shuntRatio times its values loses with real
+// parts; 1 where it cannot be worked out.
+double scaledLoss(const ComplexSolution& s, const ComplexLoad& load, double seriesRatio,
+                  double shuntRatio)
+{
+    ComplexSolution scaled = s;
+    scaled.seriesReactance = scaledReactance(s.seriesReactance, seriesRatio, 1);
+    scaled.shuntSusceptance = scaledSusceptance(s.shuntSusceptance, shuntRatio, 1);
+    const std::optional<Losses> losses = lossesOf(scaled, load);
+    return losses ? losses->lostShare : 1.0;
+}
+
+// Of pairs that match alike, as for the main window's forms: the one that loses less with real
+// parts, then the one nearer the exact values.
 std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLoad& load,
                                        StandardSeries standard)
 {
@@ -461,11 +478,30 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
         std::optional<double> last;
         double measure;
         double distance;
+        std::optional<double> loss;  // worked out only where a tie needs it
+    };
+    const bool loadSide = s.shuntSide == ShuntSide::Load;
+    const auto lossOf = [&](Candidate& c) {
+        if (!c.loss) {
+            const double firstRatio = ratioOf(c.first, *firstPart);
+            const double lastRatio = ratioOf(c.last, *lastPart);
+            c.loss = loadSide ? scaledLoss(s, load, lastRatio, firstRatio)
+                              : scaledLoss(s, load, firstRatio, lastRatio);
+        }
+        return *c.loss;
+    };
+    const auto betterTie = [&](Candidate& c, Candidate& than) {
+        const double a = lossOf(c);
+        const double b = lossOf(than);
+        if (a < b * (1 - alikeMatch))
+            return true;
+        if (a > b * (1 + alikeMatch))
+            return false;
+        return c.distance < than.distance;
     };
     std::optional<Candidate> best;
     for (const std::optional<double>& a : firstValues) {
         const double firstRatio = ratioOf(a, *firstPart);
-        const bool loadSide = s.shuntSide == ShuntSide::Load;
         const Scaled scaled =
             scaledParts(s, load.rs, loadSide ? 1 : firstRatio, loadSide ? firstRatio : 1, 1);
         const Complex inner = innerTerm(s.shuntSide, load.r, load.x, load.rs, scaled.first);
@@ -478,16 +514,17 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
                 continue;
             if (best && measure > best->measure * (1 + alikeMatch))
                 continue;
-            const double d = distance(a ? std::optional{firstRatio} : std::nullopt,
-                                      b ? std::optional{lastRatio} : std::nullopt);
-            if (best && measure >= best->measure * (1 - alikeMatch) && d >= best->distance)
+            Candidate candidate{a, b, measure,
+                                distance(a ? std::optional{firstRatio} : std::nullopt,
+                                         b ? std::optional{lastRatio} : std::nullopt),
+                                std::nullopt};
+            if (best && measure >= best->measure * (1 - alikeMatch) && !betterTie(candidate, *best))
                 continue;
-            best = Candidate{a, b, measure, d};
+            best = candidate;
         }
     }
     if (!best)
         return std::nullopt;
-    const bool loadSide = s.shuntSide == ShuntSide::Load;
     const std::optional<double> series = loadSide ? best->last : best->first;
     const std::optional<double> shunt = loadSide ? best->first : best->last;
     const double seriesRatio = ratioOf(series, s.series);

@@ -344,10 +344,9 @@ TEST_F(ComplexWindowTest, EqualResistancesNeedNoNetwork)
     ASSERT_NE(open(), nullptr);
     computeComplex({"14.2", "50", "0", "50"});
     EXPECT_TRUE(solutions().isEmpty());
-    EXPECT_TRUE(QApplication::clipboard() != nullptr);
     QTest::keyClick(calculateButton(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(QApplication::clipboard()->text().contains(
-        QString::fromUtf8("non occorre")))
+        QString::fromUtf8("Non occorre rete adattatrice")))
         << QApplication::clipboard()->text().toStdString();
 }
 

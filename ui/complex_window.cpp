@@ -251,6 +251,23 @@ QLabel* selectableLabel(const QString& content, QWidget* parent)
 
 }  // namespace
 
+ComplexTexts complexTexts(const ComplexMatch& match, const QLocale& locale)
+{
+    const Numbers n(locale);
+    QStringList head{inputsLine(match.load, n), utf8(reasonText(match.reason))};
+    if (!match.solutions.empty())
+        head << modelLine(match.load, n);
+    ComplexTexts texts{head.join(QLatin1Char('\n')), {}, {}};
+    QStringList report{texts.head};
+    int number = 0;
+    for (const ComplexSolution& s : match.solutions) {
+        texts.solutions << solutionLines(s, ++number, match.load, n).join(QLatin1Char('\n'));
+        report << texts.solutions.back();
+    }
+    texts.report = report.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+    return texts;
+}
+
 ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessage)
     : QWidget(mainWindow, Qt::Window), showMessage_(std::move(showMessage))
 {
@@ -402,43 +419,37 @@ void ComplexLoadWindow::showMatch(const ComplexMatch& match)
         delete item;
     }
     texts_.clear();
-    const Numbers n{QLocale()};
-    const QString inputs = inputsLine(match.load, n);
-    const QString reason = utf8(reasonText(match.reason));
-    QStringList head{inputs, reason};
-    if (!match.solutions.empty())
-        head << modelLine(match.load, n);
-    QLabel* headLabel = selectableLabel(head.join(QLatin1Char('\n')), results_);
+    const ComplexTexts texts = complexTexts(match, QLocale());
+    QLabel* headLabel = selectableLabel(texts.head, results_);
     headLabel->setWordWrap(true);
-    headLabel->setAccessibleName(reason);
+    headLabel->setAccessibleName(utf8(reasonText(match.reason)));
     resultsLayout_->addWidget(headLabel);
     headLabel->show();
     texts_.push_back(headLabel);
-    QStringList report{head.join(QLatin1Char('\n'))};
 
     const qreal scale = devicePixelRatioF();
     int number = 0;
     for (const ComplexSolution& s : match.solutions) {
         ++number;
-        const QStringList lines = solutionLines(s, number, match.load, n);
-        const QString block = lines.join(QLatin1Char('\n'));
-        report << block;
+        const QString& block = texts.solutions[static_cast<qsizetype>(number - 1)];
 
         auto* frame = new QFrame(results_);
         frame->setFrameShape(QFrame::StyledPanel);
-        auto* row = new QHBoxLayout(frame);
+        // The schematic above its lines, which wrap: the window stays usable as narrow as the
+        // schematic on a small or much enlarged screen.
+        auto* row = new QVBoxLayout(frame);
         auto* picture = new QLabel(frame);
         picture->setObjectName(QStringLiteral("ComplexSchematic%1").arg(number));
         picture->setPixmap(
             QPixmap::fromImage(drawing::drawLoadSchematic(schematicOf(s, match.load), scale)));
         picture->setAccessibleName(schematicDescription(s, number));
-        picture->setAlignment(Qt::AlignTop);
-        row->addWidget(picture, 0, Qt::AlignTop);
+        row->addWidget(picture, 0, Qt::AlignLeft);
         QLabel* label = selectableLabel(block, frame);
         label->setObjectName(QStringLiteral("ComplexSolution%1").arg(number));
         label->setAccessibleName(utf8(text::solutionName).arg(number));
         label->setAccessibleDescription(block);
-        row->addWidget(label, 1);
+        label->setWordWrap(false);
+        row->addWidget(label);
         resultsLayout_->addWidget(frame);
         frame->show();
         texts_.push_back(label);
@@ -448,7 +459,7 @@ void ComplexLoadWindow::showMatch(const ComplexMatch& match)
         setTabOrder(previous, label);
         previous = label;
     }
-    report_ = report.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+    report_ = texts.report;
     copyAll_->setEnabled(true);
     setUpdatesEnabled(true);
 }

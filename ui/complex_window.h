@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -17,6 +19,16 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace tonvella {
+
+// What the window shows as text for a match, with the locale's decimal separator: the inputs,
+// why there are that many solutions and how the bands take the load; each solution's block, from
+// its line "Soluzione N:" with its parts and values to its details; and the whole report.
+struct ComplexTexts {
+    QString head;
+    QStringList solutions;
+    QString report;
+};
+ComplexTexts complexTexts(const ComplexMatch& match, const QLocale& locale);
 
 // The window that matches the generator to a load R + jX as an antenna analyser measures it:
 // four entries and "Calcola", then every L solution the core finds, each with its schematic, its

@@ -2,8 +2,8 @@
 // QT_QPA_PLATFORM says otherwise): its first opening by Ctrl+K, to the window shown and painted;
 // then its "Calcola" with four solutions and all their details, to the end of the click's slot and
 // to the window settled, beside the floor of the main window's own "Calcola" in the same run, and
-// the core's calculation alone and with every text the window shows. Prints medians and the slowest click in milliseconds.
-// Usage: complex_window_bench [CLICKS]
+// the core's calculation alone and with every text the window shows. Prints medians and the slowest
+// click in milliseconds. Usage: complex_window_bench [CLICKS]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -99,8 +99,8 @@ int main(int argc, char** argv)
     const auto entries = window->findChildren<QLineEdit*>();
     if (entries.size() != 4)
         return 1;
-    for (const auto& [entry, text] : {std::pair{entries[1], "25"}, std::pair{entries[2], "-40"},
-                                     std::pair{entries[3], "50"}})
+    for (const auto& [entry, text] :
+         {std::pair{entries[1], "25"}, std::pair{entries[2], "-40"}, std::pair{entries[3], "50"}})
         entry->setText(QString::fromLatin1(text));
     auto* calculate = window->findChild<QPushButton*>(QStringLiteral("ComplexCalculate"));
     const Times complexTimes = clicks(entries[0], calculate, count, "14.2", "7.1");
@@ -132,12 +132,14 @@ int main(int argc, char** argv)
     }
 
     std::printf("first opening by Ctrl+K, to the window painted: %.2f ms\n", opening);
-    std::printf("complex Calcola, 4 solutions: slot median %.3f ms, slowest %.3f ms, "
-                "settled median %.3f ms\n",
-                complexTimes.slotMedian, complexTimes.slotMost, complexTimes.settledMedian);
-    std::printf("main window Calcola (floor): slot median %.3f ms, slowest %.3f ms, "
-                "settled median %.3f ms\n",
-                mainTimes.slotMedian, mainTimes.slotMost, mainTimes.settledMedian);
+    std::printf(
+        "complex Calcola, 4 solutions: slot median %.3f ms, slowest %.3f ms, "
+        "settled median %.3f ms\n",
+        complexTimes.slotMedian, complexTimes.slotMost, complexTimes.settledMedian);
+    std::printf(
+        "main window Calcola (floor): slot median %.3f ms, slowest %.3f ms, "
+        "settled median %.3f ms\n",
+        mainTimes.slotMedian, mainTimes.slotMost, mainTimes.settledMedian);
     std::printf("core calculateComplexLoad alone: median %.3f ms\n", median(core));
     std::printf("calculation and every text of the window: median %.3f ms, slowest %.3f ms\n",
                 median(computed), *std::ranges::max_element(computed));

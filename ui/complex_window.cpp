@@ -56,8 +56,8 @@ std::vector<NamedPart> namedParts(const ComplexSolution& s)
     }
     if (s.shunt) {
         const bool coil = s.shunt->kind == PartKind::Coil;
-        parts.push_back({utf8(coil ? text::shuntCoilName : text::shuntCapacitorName), coil, false,
-                         &*s.shunt});
+        parts.push_back(
+            {utf8(coil ? text::shuntCoilName : text::shuntCapacitorName), coil, false, &*s.shunt});
     }
     // In the order they stand from the generator to the load.
     if (parts.size() == 2 && s.shuntSide == ShuntSide::Generator)
@@ -114,8 +114,8 @@ QString dcLine(const ComplexSolution& s)
 }
 
 QStringList pairLines(const char* seriesName, StandardSeries standard,
-                      const std::optional<StandardParts>& pair,
-                      const std::vector<NamedPart>& parts, const Numbers& n)
+                      const std::optional<StandardParts>& pair, const std::vector<NamedPart>& parts,
+                      const Numbers& n)
 {
     if (!pair)
         return {};
@@ -126,8 +126,9 @@ QStringList pairLines(const char* seriesName, StandardSeries standard,
     const QString series = QLatin1String(seriesName);
     QString line;
     if (parts.size() == 2)
-        line = utf8(detail::pair).arg(series, parts[0].name, value(parts[0]), parts[1].name,
-                                      value(parts[1]), n.swr(pair->mismatch.swr));
+        line = utf8(detail::pair)
+                   .arg(series, parts[0].name, value(parts[0]), parts[1].name, value(parts[1]),
+                        n.swr(pair->mismatch.swr));
     else
         line = utf8(text::singlePart)
                    .arg(series, parts[0].name, value(parts[0]), n.swr(pair->mismatch.swr));
@@ -150,11 +151,11 @@ QStringList lossLines(const std::optional<Losses>& losses, const std::vector<Nam
     const QString share = n.significant(losses->lostShare * percent, detail_lines::ratingDigits);
     const QString decibels = n.significant(losses->decibels, detail_lines::ratingDigits);
     if (parts.size() == 2)
-        return {utf8(detail::losses)
-                    .arg(parts[0].name, unloadedQ(parts[0]), parts[1].name, unloadedQ(parts[1]),
-                         share, decibels),
-                utf8(detail::heat).arg(parts[0].name, heat(parts[0]), parts[1].name,
-                                       heat(parts[1]))};
+        return {
+            utf8(detail::losses)
+                .arg(parts[0].name, unloadedQ(parts[0]), parts[1].name, unloadedQ(parts[1]), share,
+                     decibels),
+            utf8(detail::heat).arg(parts[0].name, heat(parts[0]), parts[1].name, heat(parts[1]))};
     return {utf8(text::lossesOnePart).arg(parts[0].name, unloadedQ(parts[0]), share, decibels),
             utf8(text::heatOnePart).arg(parts[0].name, heat(parts[0]))};
 }
@@ -168,17 +169,17 @@ QStringList solutionLines(const ComplexSolution& s, int number, const ComplexLoa
     QStringList summary;
     for (const NamedPart& p : parts)
         summary << utf8(text::summaryPart).arg(p.name, resultText(p.part->value, n), unitOf(p));
-    QStringList lines{utf8(text::solution)
-                          .arg(QString::number(number), summary.join(utf8(text::partsJoin)))};
+    QStringList lines{
+        utf8(text::solution).arg(QString::number(number), summary.join(utf8(text::partsJoin)))};
     for (const NamedPart& p : parts) {
         const QString prefixed = n.part(p.part->value, p.inductor, detail_lines::valueDigits);
-        lines << (p.part->reactance
-                      ? utf8(text::part).arg(p.name, kindOf(p, s.shuntSide),
-                                             resultText(p.part->value, n), unitOf(p), prefixed,
-                                             n.shortest(load.f), n.reactance(*p.part->reactance))
-                      : utf8(text::partWithoutReactance)
-                            .arg(p.name, kindOf(p, s.shuntSide), resultText(p.part->value, n),
-                                 unitOf(p), prefixed));
+        lines << (p.part->reactance ? utf8(text::part)
+                                          .arg(p.name, kindOf(p, s.shuntSide),
+                                               resultText(p.part->value, n), unitOf(p), prefixed,
+                                               n.shortest(load.f), n.reactance(*p.part->reactance))
+                                    : utf8(text::partWithoutReactance)
+                                          .arg(p.name, kindOf(p, s.shuntSide),
+                                               resultText(p.part->value, n), unitOf(p), prefixed));
     }
     lines << typeLine(s, parts) << dcLine(s)
           << utf8(text::quality).arg(n.significant(s.q, detail_lines::ratingDigits));
@@ -210,8 +211,8 @@ QString modelLine(const ComplexLoad& load, const Numbers& n)
 
 QString inputsLine(const ComplexLoad& load, const Numbers& n)
 {
-    return utf8(text::inputs).arg(n.shortest(load.f), n.shortest(load.r), n.reactance(load.x),
-                                  n.shortest(load.rs));
+    return utf8(text::inputs)
+        .arg(n.shortest(load.f), n.shortest(load.r), n.reactance(load.x), n.shortest(load.rs));
 }
 
 drawing::LoadSchematic schematicOf(const ComplexSolution& s, const ComplexLoad& load)

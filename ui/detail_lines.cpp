@@ -128,8 +128,9 @@ QString stressLine(const QString& name, const PartStress& stress, double watts, 
 {
     const QString power = n.watts(watts);
     if (stress.peakVoltage && stress.rmsCurrent)
-        return utf8(text::stress).arg(name, power, n.volts(*stress.peakVoltage),
-                                      n.significant(*stress.rmsCurrent, ratingDigits));
+        return utf8(text::stress)
+            .arg(name, power, n.volts(*stress.peakVoltage),
+                 n.significant(*stress.rmsCurrent, ratingDigits));
     if (stress.rmsCurrent)
         return utf8(text::stressWithoutVoltage)
             .arg(name, power, n.significant(*stress.rmsCurrent, ratingDigits));

@@ -74,8 +74,8 @@ private:
     ResponsePlot* plot_ = nullptr;           // that window, once opened; a child of this one
     bool plotStale_ = true;  // the plot, closed, has not drawn the results shown since
     EmptyPlot plotEmpty_ = EmptyPlot::Cleared;  // why the plot is empty when there is no design
-    QAction* showComplexLoad_;               // opens the complex load's window
-    ComplexLoadWindow* complex_ = nullptr;   // that window, once opened; a child of this one
+    QAction* showComplexLoad_;                  // opens the complex load's window
+    ComplexLoadWindow* complex_ = nullptr;      // that window, once opened; a child of this one
     bool framed_ = false;  // placed again once the desktop has given the window its frame
 };
 

@@ -65,7 +65,8 @@ QStringList pairLines(const char* standardName, StandardSeries standard,
         return {};
     const QString series = QLatin1String(standardName);
     const auto value = [&](const ResultBoxRow* part) {
-        return n.part(part->series ? pair->series : pair->shunt, part->inductor, detail_lines::standardDigits);
+        return n.part(part->series ? pair->series : pair->shunt, part->inductor,
+                      detail_lines::standardDigits);
     };
     const bool usable = practicalMatch(*pair) && pair->practicalParts;
     QString line = utf8(usable ? text::pair : text::unusablePair)

@@ -225,8 +225,7 @@ inline constexpr const char* resistanceName = "Resistenza del carico R [Ω]";
 inline constexpr const char* reactanceName = "Reattanza del carico X [Ω]";
 inline constexpr const char* generatorName = "Resistenza del generatore Rs [Ω]";
 inline constexpr const char* frequencyTip = "Frequenza f, in MHz.";
-inline constexpr const char* resistanceTip =
-    "Resistenza del carico R, in ohm (Ω), in forma serie.";
+inline constexpr const char* resistanceTip = "Resistenza del carico R, in ohm (Ω), in forma serie.";
 inline constexpr const char* reactanceTip =
     "Reattanza del carico X, in ohm (Ω), in forma serie: negativa se capacitiva, positiva se "
     "induttiva, 0 se il carico è resistivo.";
@@ -275,8 +274,7 @@ inline constexpr const char* shuntCapacitorName = "Cp";
 
 inline constexpr const char* lowPass =
     "Passa-basso (bobina in serie, condensatore in parallelo): attenua le armoniche.";
-inline constexpr const char* highPass =
-    "Passa-alto (condensatore in serie, bobina in parallelo).";
+inline constexpr const char* highPass = "Passa-alto (condensatore in serie, bobina in parallelo).";
 inline constexpr const char* twoCoils = "Due bobine: né passa-basso né passa-alto.";
 inline constexpr const char* twoCapacitors = "Due condensatori: né passa-basso né passa-alto.";
 inline constexpr const char* onePart = "Una parte sola: basta %1.";

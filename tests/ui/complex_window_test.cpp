@@ -106,12 +106,12 @@ protected:
         for (int n = 1;; ++n) {
             const QLabel* hit = nullptr;
             for (const QLabel* l : complexWindow()->findChildren<QLabel*>())
-                if (l->isVisible() &&
-                    l->accessibleName() == QStringLiteral("Soluzione %1").arg(n))
+                if (l->isVisible() && l->accessibleName() == QStringLiteral("Soluzione %1").arg(n))
                     hit = l;
             if (hit == nullptr)
                 return found;
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(hit));
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(const_cast<QLabel*>(hit));
             EXPECT_EQ(a->text(QAccessible::Description), hit->text());
             found << hit->text();
         }
@@ -276,7 +276,8 @@ TEST_P(AgreementTest, ZeroReactanceGivesTheMainWindowsTwoForms)
                 match = &s;
         ASSERT_NE(match, nullptr) << f.seriesName << " " << shown.join("\n\n").toStdString();
         const std::map<QString, QString> parts = valuesIn(lineStarting(*match, "Soluzione"));
-        EXPECT_EQ(parts.at(f.complexSeries), f.seriesBox + (f.seriesName[0] == 'L' ? " µH" : " pF"));
+        EXPECT_EQ(parts.at(f.complexSeries),
+                  f.seriesBox + (f.seriesName[0] == 'L' ? " µH" : " pF"));
         EXPECT_EQ(parts.at(f.complexShunt), f.shuntBox + (f.shuntName[0] == 'L' ? " µH" : " pF"));
         for (const char* start : {"Coppia E12", "Coppia E24"}) {
             const auto mainPair = valuesIn(lineStarting(f.tip, start));
@@ -370,9 +371,9 @@ TEST_F(ComplexWindowTest, ReportByShortcutAndMenuHoldsEverySolutionInOrder)
     QTest::keyClick(calculateButton(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString report = QApplication::clipboard()->text();
     EXPECT_TRUE(report.startsWith(QString::fromUtf8(
-        "Carico R + jX: f = 14.2 MHz, R = 25 Ω, X = −40.000 Ω, Rs = 50 Ω\n")) ||
+                    "Carico R + jX: f = 14.2 MHz, R = 25 Ω, X = −40.000 Ω, Rs = 50 Ω\n")) ||
                 report.startsWith(QString::fromUtf8(
-        "Carico R + jX: f = 14,2 MHz, R = 25 Ω, X = −40,000 Ω, Rs = 50 Ω\n")))
+                    "Carico R + jX: f = 14,2 MHz, R = 25 Ω, X = −40,000 Ω, Rs = 50 Ω\n")))
         << report.toStdString();
     qsizetype at = 0;
     for (const QString& s : shown) {
@@ -388,8 +389,7 @@ TEST_F(ComplexWindowTest, ReportByShortcutAndMenuHoldsEverySolutionInOrder)
         if (l->accessibleName() == QLatin1String("Soluzione 2"))
             label = l;
     ASSERT_NE(label, nullptr);
-    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {},
-                      label->mapTo(w, QPoint(4, 4)));
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, label->mapTo(w, QPoint(4, 4)));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QAction* copyAll = nullptr;
@@ -447,8 +447,8 @@ TEST_F(ComplexWindowTest, KeyboardGoesThroughEntriesButtonAndSolutions)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->accessibleName();
     }
-    EXPECT_EQ(reached.mid(1), (QStringList{"Soluzione 1", "Soluzione 2", "Soluzione 3",
-                                           "Soluzione 4"}));
+    EXPECT_EQ(reached.mid(1),
+              (QStringList{"Soluzione 1", "Soluzione 2", "Soluzione 3", "Soluzione 4"}));
 }
 
 // The window in a light and a dark theme: its text readable on its background, the schematics

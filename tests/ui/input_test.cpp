@@ -109,8 +109,7 @@ TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
 
     QMenu* menu = nullptr;
     EXPECT_EQ(rightClickMenu(control("Label4"), &menu),
-              (QStringList{"Copia valore", "Copia tutti i risultati",
-                           "Adatta un carico complesso…",
+              (QStringList{"Copia valore", "Copia tutti i risultati", "Adatta un carico complesso…",
                            "Mostra il ROS in funzione della frequenza"}));
     ASSERT_NE(menu, nullptr);
     item(menu, "Copia valore")->trigger();

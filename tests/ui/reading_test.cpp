@@ -190,9 +190,8 @@ TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
         const char* box;
         std::size_t pressed;  // the item pressed through the accessibility interface
     };
-    const std::vector<Opening> openings{
-        {"Label3", 1}, {"Label3", 0}, {"Label12", 1}, {"Label4", 0}, {"Label11", 3},
-        {"Label3", 4}};
+    const std::vector<Opening> openings{{"Label3", 1}, {"Label3", 0},  {"Label12", 1},
+                                        {"Label4", 0}, {"Label11", 3}, {"Label3", 4}};
     QWidget* window = control("Label3")->window();
     for (const auto& [box, pressed] : openings) {
         SCOPED_TRACE(box);
@@ -220,9 +219,11 @@ TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
         EXPECT_EQ(items[1]->text(QAccessible::Name), "Copia tutti i risultati");
         EXPECT_EQ(items[2]->role(), QAccessible::Separator);
         for (std::size_t i : {3U, 4U}) {
-            EXPECT_EQ(items[i]->text(QAccessible::Name),
-                      menu->actions().at(static_cast<qsizetype>(i))->text().remove('&').section(
-                          '\t', 0, 0));
+            EXPECT_EQ(items[i]->text(QAccessible::Name), menu->actions()
+                                                             .at(static_cast<qsizetype>(i))
+                                                             ->text()
+                                                             .remove('&')
+                                                             .section('\t', 0, 0));
             EXPECT_FALSE(items[i]->text(QAccessible::Name).isEmpty());
         }
         for (std::size_t i : {0U, 1U, 3U, 4U}) {

@@ -343,8 +343,30 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     results_->setAccessibleName(utf8(text::solutionsName));
     resultsLayout_ = new QVBoxLayout(results_);
     resultsLayout_->setContentsMargins(0, 0, 0, 0);
-    auto* empty = new QLabel(utf8(text::noResults), results_);
-    resultsLayout_->addWidget(empty);
+    head_ = selectableLabel(utf8(text::noResults), results_);
+    head_->setWordWrap(true);
+    resultsLayout_->addWidget(head_);
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        auto* frame = new QFrame(results_);
+        frame->setFrameShape(QFrame::StyledPanel);
+        // The schematic above its lines.
+        auto* column = new QVBoxLayout(frame);
+        auto* picture = new QLabel(frame);
+        picture->setObjectName(QStringLiteral("ComplexSchematic%1").arg(number));
+        column->addWidget(picture, 0, Qt::AlignLeft);
+        // Unwrapped: a wrapped selectable label is laid out again for every width a layout pass
+        // tries, which made a "Calcola" take some 100 ms to settle against some 20 ms.
+        QLabel* label = selectableLabel(QString(), frame);
+        label->setObjectName(QStringLiteral("ComplexSolution%1").arg(number));
+        label->setAccessibleName(utf8(text::solutionName).arg(number));
+        column->addWidget(label);
+        resultsLayout_->addWidget(frame);
+        frame->hide();
+        frames_[i] = frame;
+        pictures_[i] = picture;
+        solutions_[i] = label;
+    }
     layout->addWidget(results_);
     layout->addStretch();
     scroll->setWidget(content);
@@ -352,6 +374,12 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     for (std::size_t i = 0; i + 1 < entries_.size(); ++i)
         setTabOrder(entries_[i], entries_[i + 1]);
     setTabOrder(entries_.back(), calculate_);
+    setTabOrder(calculate_, head_);
+    QWidget* previous = head_;
+    for (QLabel* label : solutions_) {
+        setTabOrder(previous, label);
+        previous = label;
+    }
     entries_.front()->setFocus();
 
     copyAll_ = new QAction(utf8(text::copyAllItem), this);
@@ -412,62 +440,39 @@ void ComplexLoadWindow::calculateClicked()
         showMatch(*c.match);
 }
 
+// The labels stay from one calculation to the next, only their texts and pictures change: making
+// them again would cost Qt far more than the calculation.
 void ComplexLoadWindow::showMatch(const ComplexMatch& match)
 {
-    setUpdatesEnabled(false);
-    while (QLayoutItem* item = resultsLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    texts_.clear();
     const ComplexTexts texts = complexTexts(match, QLocale());
-    QLabel* headLabel = selectableLabel(texts.head, results_);
-    headLabel->setWordWrap(true);
-    headLabel->setAccessibleName(utf8(reasonText(match.reason)));
-    resultsLayout_->addWidget(headLabel);
-    headLabel->show();
-    texts_.push_back(headLabel);
-
+    head_->setText(texts.head);
+    head_->setAccessibleName(utf8(reasonText(match.reason)));
     const qreal scale = devicePixelRatioF();
-    int number = 0;
-    for (const ComplexSolution& s : match.solutions) {
-        ++number;
-        const QString& block = texts.solutions[static_cast<qsizetype>(number - 1)];
-
-        auto* frame = new QFrame(results_);
-        frame->setFrameShape(QFrame::StyledPanel);
-        // The schematic above its lines, which wrap: the window stays usable as narrow as the
-        // schematic on a small or much enlarged screen.
-        auto* row = new QVBoxLayout(frame);
-        auto* picture = new QLabel(frame);
-        picture->setObjectName(QStringLiteral("ComplexSchematic%1").arg(number));
-        picture->setPixmap(
-            QPixmap::fromImage(drawing::drawLoadSchematic(schematicOf(s, match.load), scale)));
-        picture->setAccessibleName(schematicDescription(s, number));
-        row->addWidget(picture, 0, Qt::AlignLeft);
-        QLabel* label = selectableLabel(block, frame);
-        label->setObjectName(QStringLiteral("ComplexSolution%1").arg(number));
-        label->setAccessibleName(utf8(text::solutionName).arg(number));
-        label->setAccessibleDescription(block);
-        label->setWordWrap(false);
-        row->addWidget(label);
-        resultsLayout_->addWidget(frame);
-        frame->show();
-        texts_.push_back(label);
-    }
-    QWidget* previous = calculate_;
-    for (QLabel* label : texts_) {
-        setTabOrder(previous, label);
-        previous = label;
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const bool shown = i < match.solutions.size();
+        if (shown) {
+            const ComplexSolution& s = match.solutions[i];
+            const int number = static_cast<int>(i) + 1;
+            const QString& block = texts.solutions[static_cast<qsizetype>(i)];
+            pictures_[i]->setPixmap(
+                QPixmap::fromImage(drawing::drawLoadSchematic(schematicOf(s, match.load), scale)));
+            pictures_[i]->setAccessibleName(schematicDescription(s, number));
+            solutions_[i]->setText(block);
+            solutions_[i]->setAccessibleDescription(block);
+        } else {
+            solutions_[i]->setText(QString());
+        }
+        frames_[i]->setVisible(shown);
     }
     report_ = texts.report;
     copyAll_->setEnabled(true);
-    setUpdatesEnabled(true);
 }
 
 QLabel* ComplexLoadWindow::selectedLabel() const
 {
-    for (QLabel* label : texts_)
+    if (head_->hasSelectedText())
+        return head_;
+    for (QLabel* label : solutions_)
         if (label->hasSelectedText())
             return label;
     return nullptr;

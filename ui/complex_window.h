@@ -64,7 +64,12 @@ private:
     QPushButton* calculate_ = nullptr;
     QWidget* results_ = nullptr;  // inside the scroll area, below the button
     QVBoxLayout* resultsLayout_ = nullptr;
-    std::vector<QLabel*> texts_;  // the labels that show the results, in order
+    // The inputs, why there are that many solutions and the load model; then each solution's frame
+    // with its schematic and its lines, shown as far as there are solutions (four at most).
+    QLabel* head_ = nullptr;
+    std::array<QWidget*, 4> frames_{};
+    std::array<QLabel*, 4> pictures_{};
+    std::array<QLabel*, 4> solutions_{};
     QAction* copyAll_ = nullptr;
     QAction* copySelection_ = nullptr;
     QMenu* menu_ = nullptr;

@@ -212,7 +212,7 @@ QString modelLine(const ComplexLoad& load, const Numbers& n)
 QString inputsLine(const ComplexLoad& load, const Numbers& n)
 {
     return utf8(text::inputs)
-        .arg(n.shortest(load.f), n.shortest(load.r), n.reactance(load.x), n.shortest(load.rs));
+        .arg(n.shortest(load.f), n.shortest(load.r), n.shortest(load.x), n.shortest(load.rs));
 }
 
 drawing::LoadSchematic schematicOf(const ComplexSolution& s, const ComplexLoad& load)
@@ -294,7 +294,8 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     heading->setFont(bold);
     layout->addWidget(heading);
-    auto* purpose = new QLabel(utf8(text::purpose), content);
+    purpose_ = new QLabel(utf8(text::purpose), content);
+    QLabel* purpose = purpose_;
     purpose->setWordWrap(true);
     layout->addWidget(purpose);
 
@@ -370,6 +371,8 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     layout->addWidget(results_);
     layout->addStretch();
     scroll->setWidget(content);
+    scroll_ = scroll;
+    scroll->viewport()->installEventFilter(this);
 
     for (std::size_t i = 0; i + 1 < entries_.size(); ++i)
         setTabOrder(entries_[i], entries_[i + 1]);
@@ -497,10 +500,12 @@ void ComplexLoadWindow::fitToScreen()
         return;
     }
     const QRect free = screen->availableGeometry();
-    // Leave room for the desktop's frame round the window.
+    // Leave room for the desktop's frame round the window, and centre it in the free area.
     constexpr int frameAllowance = 48;
     resize(std::min(wanted, free.width() - frameAllowance),
            std::min(wantedHeight, free.height() - frameAllowance));
+    move(free.left() + (free.width() - width()) / 2,
+         free.top() + (free.height() - height() - frameAllowance / 2) / 2);
 }
 
 // The window closes with the main window it belongs to.
@@ -508,6 +513,15 @@ bool ComplexLoadWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Close)
         close();
+    // The paragraphs wrap within the width in view, even where a solution's lines, which do not
+    // wrap, make the content wider and the area scrolls sideways.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        const QMargins margins = purpose_->parentWidget()->layout()->contentsMargins();
+        const int width =
+            std::max(0, scroll_->viewport()->width() - margins.left() - margins.right());
+        purpose_->setMaximumWidth(width);
+        head_->setMaximumWidth(width);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -249,7 +249,7 @@ inline constexpr const char* modelResistive =
     "Per la banda con ROS ≤ 2 il carico è la sola resistenza R, la stessa a ogni frequenza.";
 
 // The report's inputs.
-inline constexpr const char* inputs = "Carico R + jX: f = %1 MHz, R = %2 Ω, X = %3, Rs = %4 Ω";
+inline constexpr const char* inputs = "Carico R + jX: f = %1 MHz, R = %2 Ω, X = %3 Ω, Rs = %4 Ω";
 
 // One solution: "Soluzione N: " then its parts, then what it is.
 inline constexpr const char* solution = "Soluzione %1: %2";

@@ -371,9 +371,9 @@ TEST_F(ComplexWindowTest, ReportByShortcutAndMenuHoldsEverySolutionInOrder)
     QTest::keyClick(calculateButton(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString report = QApplication::clipboard()->text();
     EXPECT_TRUE(report.startsWith(QString::fromUtf8(
-                    "Carico R + jX: f = 14.2 MHz, R = 25 Ω, X = −40.000 Ω, Rs = 50 Ω\n")) ||
+                    "Carico R + jX: f = 14.2 MHz, R = 25 Ω, X = −40 Ω, Rs = 50 Ω\n")) ||
                 report.startsWith(QString::fromUtf8(
-                    "Carico R + jX: f = 14,2 MHz, R = 25 Ω, X = −40,000 Ω, Rs = 50 Ω\n")))
+                    "Carico R + jX: f = 14,2 MHz, R = 25 Ω, X = −40 Ω, Rs = 50 Ω\n")))
         << report.toStdString();
     qsizetype at = 0;
     for (const QString& s : shown) {

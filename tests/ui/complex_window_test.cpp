@@ -25,7 +25,7 @@ const QString openItem = QString::fromUtf8("Adatta un carico complesso…");
 
 class ComplexWindowTest : public FormFixture {
 protected:
-    QWidget* complexWindow() const
+    static QWidget* complexWindow()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowTitle() == title)
@@ -33,7 +33,7 @@ protected:
         return nullptr;
     }
 
-    int complexWindows() const
+    static int complexWindows()
     {
         int n = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -59,7 +59,7 @@ protected:
     }
 
     // The window's entries, found by the start of their accessible names.
-    QLineEdit* entry(const char* nameStart) const
+    static QLineEdit* entry(const char* nameStart)
     {
         for (QLineEdit* e : complexWindow()->findChildren<QLineEdit*>())
             if (e->accessibleName().startsWith(QString::fromUtf8(nameStart)))
@@ -67,13 +67,13 @@ protected:
         return nullptr;
     }
 
-    std::array<QLineEdit*, 4> entries() const
+    static std::array<QLineEdit*, 4> entries()
     {
         return {entry("Frequenza"), entry("Resistenza del carico"), entry("Reattanza del carico"),
                 entry("Resistenza del generatore")};
     }
 
-    void typeInto(QLineEdit* box, const QString& text)
+    static void typeInto(QLineEdit* box, const QString& text)
     {
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -81,7 +81,7 @@ protected:
         QTest::keyClicks(box, text);
     }
 
-    QPushButton* calculateButton() const
+    static QPushButton* calculateButton()
     {
         for (QPushButton* b : complexWindow()->findChildren<QPushButton*>())
             if (b->text() == QLatin1String("Calcola"))
@@ -90,7 +90,7 @@ protected:
     }
 
     // Types f, R, X and Rs and clicks "Calcola".
-    void computeComplex(const Texts4& texts)
+    static void computeComplex(const Texts4& texts)
     {
         const auto boxes = entries();
         for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -100,7 +100,7 @@ protected:
 
     // What the window shows of each solution, in order, as a screen reader finds it: every
     // object named "Soluzione N", with its description.
-    QStringList solutions() const
+    static QStringList solutions()
     {
         QStringList found;
         for (int n = 1;; ++n) {
@@ -117,7 +117,7 @@ protected:
         }
     }
 
-    QStringList schematics() const
+    static QStringList schematics()
     {
         QStringList names;
         for (const QLabel* l : complexWindow()->findChildren<QLabel*>())
@@ -198,7 +198,7 @@ TEST_F(ComplexWindowTest, ABadValueNamesItsFieldAndLeavesTheResults)
 
     struct Bad {
         Texts4 texts;
-        const char* message;
+        const char* message = nullptr;
     };
     const std::array<Bad, 4> bad{{
         {{"14.2", "25", "-40,5", "50"},

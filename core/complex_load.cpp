@@ -9,9 +9,9 @@
 #include <numbers>
 #include <utility>
 
-#include "core/amateur_bands.h"
 #include "core/design.h"
 #include "core/messages.h"
+#include "core/normal_value.h"
 #include "core/number_text.h"
 #include "core/standard_series.h"
 #include "core/swr_band.h"
@@ -45,31 +45,16 @@ const FieldRule reactanceRule{
     complex_messages::reactanceInvalid,
 };
 
-// Beyond this, the ratio of the largest reactance in the network to the resistance it is matched
-// at, a few roundings of 2.2e-16 multiplied by it would show in the standard pairs' SWR, and the
-// band is too narrow to state in MHz; they are left out, as for the main window's forms.
-constexpr double maxResolvedQ = 1e9;
-
 // Of two losses within this share of each other, the low-pass network comes first.
 constexpr double alikeLoss = 1e-12;
-// Pairs whose SWR lie within this share of each other match alike; the nearer is taken.
+// Pairs whose SWR lie within this share of each other match alike; of those, the one that loses
+// less with real parts is taken, then the nearer.
 constexpr double alikeMatch = 1e-12;
-
-// A band's edges take at least three significant digits, and at most all a double has.
-constexpr int leastEdgeDigits = 3;
-constexpr int mostEdgeDigits = 17;
 
 // The band's model of the load is evaluated this far towards DC and towards infinity to find
 // the SWR the network tends to there.
 constexpr double farBelow = 1e-200;
 constexpr double farAbove = 1e200;
-
-std::optional<double> normal(double value)
-{
-    if (std::isnormal(value))
-        return value;
-    return std::nullopt;
-}
 
 bool allNormal(const auto& values)
 {
@@ -229,8 +214,8 @@ Reactive shuntOnly(const LoadTerms& l)
 MatchingPart seriesPart(double reactance, double w)
 {
     if (reactance > 0)
-        return {PartKind::Coil, reactance / w, normal(reactance)};
-    return {PartKind::Capacitor, picofaradScale / (-reactance * w), normal(reactance)};
+        return {PartKind::Coil, reactance / w, ifNormal(reactance)};
+    return {PartKind::Capacitor, picofaradScale / (-reactance * w), ifNormal(reactance)};
 }
 
 // The shunt part of susceptance k/base: a capacitor of k·10⁶/(base·ω) pF or a coil of
@@ -240,8 +225,8 @@ MatchingPart shuntPart(const Reactive& s, double w)
     const double reactance = -(s.shuntBase / s.shuntFactor);
     if (s.shuntFactor > 0)
         return {PartKind::Capacitor, s.shuntFactor * (picofaradScale / (s.shuntBase * w)),
-                normal(reactance)};
-    return {PartKind::Coil, s.shuntInverse * (s.shuntBase / w), normal(reactance)};
+                ifNormal(reactance)};
+    return {PartKind::Coil, s.shuntInverse * (s.shuntBase / w), ifNormal(reactance)};
 }
 
 NetworkType networkType(const std::optional<MatchingPart>& series,
@@ -458,6 +443,22 @@ double worstWithin(const ComplexSolution& s, const ComplexLoad& load, double ser
     return worst;
 }
 
+std::optional<Losses> lossesOf(const ComplexSolution& s, const ComplexLoad& load);
+
+// The share a solution with its parts seriesRatio and shuntRatio times its values loses with real
+// parts; 1 where it cannot be worked out.
+double scaledLoss(const ComplexSolution& s, const ComplexLoad& load, double seriesRatio,
+                  double shuntRatio)
+{
+    ComplexSolution scaled = s;
+    scaled.seriesReactance = scaledReactance(s.seriesReactance, seriesRatio, 1);
+    scaled.shuntSusceptance = scaledSusceptance(s.shuntSusceptance, shuntRatio, 1);
+    const std::optional<Losses> losses = lossesOf(scaled, load);
+    return losses ? losses->lostShare : 1.0;
+}
+
+// Of pairs that match alike, as for the main window's forms: the one that loses less with real
+// parts, then the one nearer the exact values.
 std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLoad& load,
                                        StandardSeries standard)
 {
@@ -471,11 +472,30 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
         std::optional<double> last;
         double measure;
         double distance;
+        std::optional<double> loss;  // worked out only where a tie needs it
+    };
+    const bool loadSide = s.shuntSide == DiagramPair::LoadSide;
+    const auto lossOf = [&](Candidate& c) {
+        if (!c.loss) {
+            const double firstRatio = ratioOf(c.first, *firstPart);
+            const double lastRatio = ratioOf(c.last, *lastPart);
+            c.loss = loadSide ? scaledLoss(s, load, lastRatio, firstRatio)
+                              : scaledLoss(s, load, firstRatio, lastRatio);
+        }
+        return *c.loss;
+    };
+    const auto betterTie = [&](Candidate& c, Candidate& than) {
+        const double a = lossOf(c);
+        const double b = lossOf(than);
+        if (a < b * (1 - alikeMatch))
+            return true;
+        if (a > b * (1 + alikeMatch))
+            return false;
+        return c.distance < than.distance;
     };
     std::optional<Candidate> best;
     for (const std::optional<double>& a : firstValues) {
         const double firstRatio = ratioOf(a, *firstPart);
-        const bool loadSide = s.shuntSide == DiagramPair::LoadSide;
         const Scaled scaled =
             scaledParts(s, load.rs, loadSide ? 1 : firstRatio, loadSide ? firstRatio : 1, 1);
         const Complex inner = innerTerm(s.shuntSide, load.r, load.x, load.rs, scaled.first);
@@ -488,16 +508,17 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
                 continue;
             if (best && measure > best->measure * (1 + alikeMatch))
                 continue;
-            const double d = distance(a ? std::optional{firstRatio} : std::nullopt,
-                                      b ? std::optional{lastRatio} : std::nullopt);
-            if (best && measure >= best->measure * (1 - alikeMatch) && d >= best->distance)
+            Candidate candidate{a, b, measure,
+                                distance(a ? std::optional{firstRatio} : std::nullopt,
+                                         b ? std::optional{lastRatio} : std::nullopt),
+                                std::nullopt};
+            if (best && measure >= best->measure * (1 - alikeMatch) && !betterTie(candidate, *best))
                 continue;
-            best = Candidate{a, b, measure, d};
+            best = candidate;
         }
     }
     if (!best)
         return std::nullopt;
-    const bool loadSide = s.shuntSide == DiagramPair::LoadSide;
     const std::optional<double> series = loadSide ? best->last : best->first;
     const std::optional<double> shunt = loadSide ? best->first : best->last;
     const double seriesRatio = ratioOf(series, s.series);
@@ -528,14 +549,14 @@ NetworkStress stressAt(const ComplexSolution& s, const ComplexLoad& load, double
     if (s.series) {
         const double rootThrough = std::sqrt(through);
         const double ratio = std::fabs(s.seriesReactance) / through;
-        stress.series = {normal(ratio * (twiceThePower * rootThrough)),
-                         normal(rootPower / rootThrough)};
+        stress.series = {ifNormal(ratio * (twiceThePower * rootThrough)),
+                         ifNormal(rootPower / rootThrough)};
     }
     if (s.shunt) {
         const double rootAcross = std::sqrt(across);
         const double factor = std::fabs(s.shuntSusceptance) * across;
-        stress.shunt = {normal(twiceThePower * rootAcross),
-                        normal(factor * (rootPower / rootAcross))};
+        stress.shunt = {ifNormal(twiceThePower * rootAcross),
+                        ifNormal(factor * (rootPower / rootAcross))};
     }
     return stress;
 }
@@ -659,7 +680,7 @@ std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad&
                         .upperUnplaced = upperInDoubt},
                        unplacedBound * load.f,
                        load.f / unplacedBound,
-                       leastEdgeDigits};
+                       leastBandDigits};
     for (const bool upwards : {false, true}) {
         if (upwards ? upperInDoubt : lowerInDoubt)
             continue;
@@ -671,27 +692,9 @@ std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad&
             return std::nullopt;
         (upwards ? band.upper : band.lower) = megahertz;
     }
-    if (band.lower && band.upper) {
-        // Enough digits that the width shows with one or two of its own.
-        const double width = *band.upper - *band.lower;
-        band.digits = std::clamp(static_cast<int>(std::ceil(std::log10(*band.upper / width))) + 1,
-                                 leastEdgeDigits, mostEdgeDigits);
-    }
+    if (band.lower && band.upper)
+        band.digits = bandDigits(*band.lower, *band.upper);
     return band;
-}
-
-std::vector<std::string_view> coveredBands(const FrequencyBand& band)
-{
-    // An unplaced edge counts where it at most lies.
-    const double lower = band.lower ? *band.lower : band.lowerUnplaced ? band.unplacedLower : 0;
-    const double upper = band.upper           ? *band.upper
-                         : band.upperUnplaced ? band.unplacedUpper
-                                              : std::numeric_limits<double>::infinity();
-    std::vector<std::string_view> names;
-    for (const AmateurBand& amateur : amateurBands)
-        if (amateur.lower >= lower && amateur.upper <= upper)
-            names.push_back(amateur.name);
-    return names;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -714,7 +717,7 @@ SolutionDetails detailsOf(const ComplexSolution& s, const ComplexLoad& load)
     details.e24 = bestParts(s, load, StandardSeries::E24);
     details.band = bandOf(s, load, sharpness);
     if (details.band)
-        details.amateurBands = coveredBands(*details.band);
+        details.amateurBands = coveredAmateurBands(*details.band);
     return details;
 }
 
@@ -805,6 +808,13 @@ std::string_view reasonText(SolutionReason reason)
             break;
     }
     return messages::noNetwork;
+}
+
+std::optional<MatchingPart> loadReactancePart(const ComplexLoad& load)
+{
+    if (load.x == 0)
+        return std::nullopt;
+    return seriesPart(load.x, angularFrequency(load.f));
 }
 
 double loadReactanceAt(double x, double frequencyRatio)

@@ -166,6 +166,10 @@ ComplexCalculation calculateComplexLoad(std::string_view fText, std::string_view
 // carry a solution's values (the caller then says the values are out of range).
 std::optional<ComplexMatch> matchComplexLoad(const ComplexLoad& load);
 
+// The coil or capacitor the load's reactance is taken as across frequency, of the value it has
+// at f; absent for a resistive load.
+std::optional<MatchingPart> loadReactancePart(const ComplexLoad& load);
+
 // The load's reactance at frequencyRatio times f in the band's model: a coil's or a capacitor's.
 double loadReactanceAt(double x, double frequencyRatio);
 

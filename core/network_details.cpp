@@ -13,12 +13,7 @@ namespace tonvella {
 
 namespace {
 
-// Beyond this Q the rounding of the design's values in doubles, multiplied by Q, would show in
-// the standard pairs' SWR, and the band is too narrow to state in MHz; they are left out.
-constexpr double maxResolvedQ = 1e9;
-
-// A band's edges take at least three significant digits, and at most all a double has.
-constexpr int leastEdgeDigits = 3;
+// A band's edges take at most all the digits a double has.
 constexpr int mostEdgeDigits = 17;
 
 // The band in MHz, absent when an edge leaves the normal doubles (the band then cannot be stated).
@@ -30,7 +25,7 @@ std::optional<FrequencyBand> inMegahertz(const SwrBand& band, double f)
                           .upperUnplaced = band.upperUnplaced},
                          unplacedBound * f,
                          f / unplacedBound,
-                         leastEdgeDigits};
+                         leastBandDigits};
     for (auto [edge, out] : {std::pair{band.lower, &result.lower}, {band.upper, &result.upper}}) {
         if (!edge)
             continue;
@@ -39,29 +34,9 @@ std::optional<FrequencyBand> inMegahertz(const SwrBand& band, double f)
             return std::nullopt;
         *out = megahertz;
     }
-    if (result.lower && result.upper) {
-        // Enough digits that the width shows with one or two of its own.
-        const double width = *result.upper - *result.lower;
-        result.digits =
-            std::clamp(static_cast<int>(std::ceil(std::log10(*result.upper / width))) + 1,
-                       leastEdgeDigits, mostEdgeDigits);
-    }
+    if (result.lower && result.upper)
+        result.digits = bandDigits(*result.lower, *result.upper);
     return result;
-}
-
-// The amateur bands that lie wholly within the band; an unplaced edge counts where it at most
-// lies.
-std::vector<std::string_view> coveredBands(const FrequencyBand& band)
-{
-    const double lower = band.lower ? *band.lower : band.lowerUnplaced ? band.unplacedLower : 0;
-    const double upper = band.upper           ? *band.upper
-                         : band.upperUnplaced ? band.unplacedUpper
-                                              : std::numeric_limits<double>::infinity();
-    std::vector<std::string_view> names;
-    for (const AmateurBand& amateur : amateurBands)
-        if (amateur.lower >= lower && amateur.upper <= upper)
-            names.push_back(amateur.name);
-    return names;
 }
 
 struct Reactances {
@@ -107,15 +82,35 @@ FormDetails formDetails(Form form, double f, double q, double excess, DiagramPai
         PairDetails& p = out->emplace(PairDetails{*pair, std::nullopt, {}});
         p.band = bandOf(pair->series / series, pair->shunt / shunt);
         if (p.band)
-            p.amateurBands = coveredBands(*p.band);
+            p.amateurBands = coveredAmateurBands(*p.band);
     }
     details.band = bandOf(1, 1);
     if (details.band)
-        details.amateurBands = coveredBands(*details.band);
+        details.amateurBands = coveredAmateurBands(*details.band);
     return details;
 }
 
 }  // namespace
+
+int bandDigits(double lower, double upper)
+{
+    const double width = upper - lower;
+    return std::clamp(static_cast<int>(std::ceil(std::log10(upper / width))) + 1, leastBandDigits,
+                      mostEdgeDigits);
+}
+
+std::vector<std::string_view> coveredAmateurBands(const FrequencyBand& band)
+{
+    const double lower = band.lower ? *band.lower : band.lowerUnplaced ? band.unplacedLower : 0;
+    const double upper = band.upper           ? *band.upper
+                         : band.upperUnplaced ? band.unplacedUpper
+                                              : std::numeric_limits<double>::infinity();
+    std::vector<std::string_view> names;
+    for (const AmateurBand& amateur : amateurBands)
+        if (amateur.lower >= lower && amateur.upper <= upper)
+            names.push_back(amateur.name);
+    return names;
+}
 
 NetworkDetails networkDetails(double f, double rl, double rs, const Network& n)
 {

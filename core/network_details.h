@@ -20,6 +20,9 @@ struct PartDetails {
     std::optional<double> reactance;
 };
 
+// A band's edges take at least this many significant digits.
+inline constexpr int leastBandDigits = 3;
+
 // A band with its edges in MHz. An unplaced edge, one that doubles cannot place, lies below
 // unplacedLower, or above unplacedUpper.
 struct FrequencyBand : BandEdges {
@@ -27,7 +30,7 @@ struct FrequencyBand : BandEdges {
     double unplacedUpper = 0;  // f/unplacedBound
     // The significant digits the edges are stated with: three, and more where the band is so
     // narrow that they take more to tell apart.
-    int digits = 3;
+    int digits = leastBandDigits;
 };
 
 // A form's best pair of standard values, with the band over which it keeps SWR <= 2 around the
@@ -47,6 +50,19 @@ struct FormDetails {
     std::vector<std::string_view> amateurBands;  // wholly within the band, lowest first
     std::optional<Losses> losses;
 };
+
+// Beyond this Q, the ratio of the largest reactance in a network to the resistance it is matched
+// at, a few roundings of 2.2e-16 multiplied by it would show in the standard pairs' SWR, and the
+// band is too narrow to state in MHz; they are left out.
+inline constexpr double maxResolvedQ = 1e9;
+
+// The significant digits a band from lower to upper MHz is stated with: at least three, enough
+// that its width shows with one or two of its own, at most all a double has.
+int bandDigits(double lower, double upper);
+
+// The amateur bands that lie wholly within a band, lowest first; an unplaced edge counts where it
+// at most lies.
+std::vector<std::string_view> coveredAmateurBands(const FrequencyBand& band);
 
 // The powers the stress on the parts is given for, in watts delivered to the load.
 inline constexpr double lowPower = 100;

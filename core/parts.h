@@ -17,6 +17,12 @@ namespace tonvella {
 // Where a part sits in its form: in the line from generator to load, or across it.
 enum class Placement { Series, Shunt };
 
+// The unit a coil's or a capacitor's value is given in (UTF-8).
+constexpr const char* unitOf(bool inductor)
+{
+    return inductor ? "µH" : "pF";
+}
+
 struct Part {
     Form form;
     Placement placement;
@@ -29,7 +35,7 @@ struct Part {
     }
     constexpr bool series() const { return placement == Placement::Series; }
     // The unit its value is given in (UTF-8).
-    constexpr const char* unit() const { return inductor() ? "µH" : "pF"; }
+    constexpr const char* unit() const { return unitOf(inductor()); }
 };
 
 inline constexpr std::array<Part, 4> parts{

@@ -395,6 +395,116 @@ QImage drawSchematic(const Schematic& s, int scale, Names names)
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
+namespace {
+
+// The load's two parts on its vertical wire: R in the upper third, its reactance in the lower.
+constexpr int loadSchematicLoadFromRight = 40;
+constexpr int loadSchematicShuntFromLoad = 70;
+
+void drawLoadName(QPainter& p, const QString& name, QPointF at)
+{
+    p.drawText(QRectF(at.x() - 20, at.y() - 10, 40, 20), Qt::AlignCenter, name);
+}
+
+}  // namespace
+
+QImage drawLoadSchematic(const LoadSchematic& s, double scale)
+{
+    const auto device = [scale](int logical) {
+        return static_cast<int>(std::ceil(logical * scale));
+    };
+    QImage image = paper(device(loadSchematicWidth), device(loadSchematicHeight));
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, scale > 1);
+        // Wires a whole number of device pixels wide, on whole device pixels.
+        const int wire = std::max(1, static_cast<int>(std::lround(scale)));
+        const auto fillWire = [&](int x1, int y1, int x2, int y2) {
+            const int left = static_cast<int>(std::lround(std::min(x1, x2) * scale));
+            const int top = static_cast<int>(std::lround(std::min(y1, y2) * scale));
+            const int right = static_cast<int>(std::lround(std::max(x1, x2) * scale)) + wire;
+            const int bottom = static_cast<int>(std::lround(std::max(y1, y2) * scale)) + wire;
+            p.fillRect(QRect(left, top, right - left, bottom - top), Qt::black);
+        };
+        const int top = wireTop;
+        const int bottom = loadSchematicHeight - wireBelowBottom;
+        const int mid = (top + bottom) / 2;
+        const int loadX = loadSchematicWidth - loadSchematicLoadFromRight;
+        const int shuntX =
+            s.shuntAtGenerator ? genX + shuntOffset : loadX - loadSchematicShuntFromLoad;
+        const int seriesX = s.shuntAtGenerator ? (shuntX + loadX) / 2 : (genX + shuntX) / 2;
+        const QRect frame(QPoint(genX - frameLeftOf, top + frameInset),
+                          QPoint(genX + frameRightOf, bottom - frameInset));
+        const int rsTop = frame.top() + 4;
+        const int sourceY = frame.bottom() - 4 - sourceRadius;
+        const int span = bottom - top;
+        const int resistorTop = top + span / 3 - resistorBody / 2;
+        const int reactanceY = top + 2 * span / 3 + 4;
+
+        // The top wire, broken by the series part if there is one, and the bottom wire.
+        const int seriesHalf = s.series ? elementLength(*s.series) / 2 : 0;
+        if (s.series) {
+            fillWire(genX, top, seriesX - seriesHalf, top);
+            fillWire(seriesX + seriesHalf, top, loadX, top);
+        } else {
+            fillWire(genX, top, loadX, top);
+        }
+        fillWire(genX, bottom, loadX, bottom);
+        if (s.shunt) {
+            const int shuntHalf = elementLength(*s.shunt) / 2;
+            fillWire(shuntX, top, shuntX, mid - shuntHalf);
+            fillWire(shuntX, mid + shuntHalf, shuntX, bottom);
+        }
+        // The generator and its frame.
+        fillWire(genX, top, genX, rsTop);
+        fillWire(genX, rsTop + resistorBody, genX, sourceY - sourceRadius);
+        fillWire(genX, sourceY + sourceRadius, genX, bottom);
+        fillWire(frame.left(), frame.top(), frame.right(), frame.top());
+        fillWire(frame.left(), frame.bottom(), frame.right(), frame.bottom());
+        fillWire(frame.left(), frame.top(), frame.left(), frame.bottom());
+        fillWire(frame.right(), frame.top(), frame.right(), frame.bottom());
+        // The load: R, then its reactance, or a wire where it has none.
+        fillWire(loadX, top, loadX, resistorTop);
+        const int reactanceHalf = s.loadReactance ? elementLength(*s.loadReactance) / 2 : 0;
+        fillWire(loadX, resistorTop + resistorBody, loadX, reactanceY - reactanceHalf);
+        fillWire(loadX, reactanceY + reactanceHalf, loadX, bottom);
+
+        p.scale(scale, scale);
+        QPen pen(Qt::black, 1);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        drawResistor(p, genX, rsTop);
+        drawSource(p, genX, sourceY);
+        drawResistor(p, loadX, resistorTop);
+        if (s.loadReactance)
+            drawElement(p, *s.loadReactance, loadX, reactanceY, true);
+        if (s.series)
+            drawElement(p, *s.series, seriesX, top, false);
+        if (s.shunt) {
+            drawElement(p, *s.shunt, shuntX, mid, true);
+            drawDot(p, shuntX, top);
+            drawDot(p, shuntX, bottom);
+        }
+
+        p.setFont(nameFont());
+        drawLoadName(p, QStringLiteral("Rs"), centre(frameNameX, rsTop + resistorBody / 2));
+        drawLoadName(p, QStringLiteral("Vs"), centre(frameNameX, sourceY));
+        drawLoadName(p, QStringLiteral("R"), centre(loadX + loadNameOffset, resistorTop + 15));
+        if (s.loadReactance)
+            drawLoadName(p, QStringLiteral("X"), centre(loadX + loadNameOffset, reactanceY));
+        if (s.series) {
+            const int above =
+                *s.series == Element::Capacitor ? seriesNameAbovePlates : seriesNameAboveCoil;
+            drawLoadName(p, s.seriesName, centre(seriesX, top - above));
+        }
+        if (s.shunt)
+            drawLoadName(p, s.shuntName, centre(shuntX + shuntNameOffset, mid));
+    }
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
 std::vector<QLine> wires(const Schematic& s)
 {
     return wiresOf(s);

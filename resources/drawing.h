@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tonvella::drawing {
@@ -50,6 +51,26 @@ struct NameBox {
     QRect ink;  // the pixels the name's letters touch, at the natural size
 };
 std::vector<NameBox> nameBoxes(const Schematic& s);
+
+// A network between a generator and a load R + jX, in the schematics' style: the generator with
+// Rs and Vs on the left, the load on the right as R above its reactance X (a coil or a capacitor;
+// none for a resistive load), and between them a series part in the top wire and a shunt part as a
+// branch near the generator or near the load, either of them absent for a one-part network (the
+// wire then runs straight through). Each part carries its name.
+struct LoadSchematic {
+    bool shuntAtGenerator = false;
+    std::optional<Element> series;
+    QString seriesName;
+    std::optional<Element> shunt;
+    QString shuntName;
+    std::optional<Element> loadReactance;
+};
+inline constexpr int loadSchematicWidth = 340;
+inline constexpr int loadSchematicHeight = 157;
+
+// That network at any scale, for a screen of that device pixel ratio: the image's own ratio is
+// set to it, so it shows at the natural size in logical pixels. Wires lie on whole device pixels.
+QImage drawLoadSchematic(const LoadSchematic& s, double scale);
 
 QImage drawIcon(int size);
 

@@ -15,8 +15,11 @@
 #include <string_view>
 
 #include "core/calculate.h"
+#include "core/complex_load.h"
+#include "core/field_check.h"
 #include "core/swr_curve.h"
 #include "ui/colours.h"
+#include "ui/complex_window.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
 #include "ui/response_plot.h"
@@ -52,7 +55,8 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       showMessage_(std::move(showMessage)),
-      showResponse_(new QAction(QString::fromUtf8(texts::showResponseItem), this))
+      showResponse_(new QAction(QString::fromUtf8(texts::showResponseItem), this)),
+      showComplexLoad_(new QAction(QString::fromUtf8(texts::complex::openItem), this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(formWindow.caption));
@@ -68,9 +72,13 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     // The table fixes each row's kind at compile time, and makeControl makes that kind's widget.
     const QString copyAllHint = QString::fromUtf8(texts::copyAllHint)
                                     .arg(copyAllShortcut().toString(QKeySequence::NativeText));
+    const QString complexHint =
+        QString::fromUtf8(texts::complex::openHint)
+            .arg(QKeySequence(QString::fromLatin1(texts::complex::openShortcut))
+                     .toString(QKeySequence::NativeText));
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         QLineEdit* entry = static_cast<QLineEdit*>(widgets_[entryControls[i]]);
-        entry->setToolTip(entry->toolTip() + '\n' + copyAllHint);
+        entry->setToolTip(entry->toolTip() + '\n' + complexHint + '\n' + copyAllHint);
         entry->installEventFilter(this);
         // One selection at a time in the window: the one Ctrl+C copies.
         connect(entry, &QLineEdit::selectionChanged, this, [this, entry] {
@@ -110,7 +118,13 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
     copyMenu_->addAction(copyValue_);
     copyMenu_->addAction(copyAll_);
     copyMenu_->addSeparator();
+    copyMenu_->addAction(showComplexLoad_);
     copyMenu_->addAction(showResponse_);
+
+    showComplexLoad_->setShortcut(QKeySequence(QString::fromLatin1(texts::complex::openShortcut)));
+    showComplexLoad_->setShortcutContext(Qt::WindowShortcut);
+    addAction(showComplexLoad_);
+    connect(showComplexLoad_, &QAction::triggered, this, &Form1::showComplexLoad);
     setAccessibleDescription(
         QString::fromUtf8(texts::showResponseDescription)
             .arg(showResponse_->shortcut().toString(QKeySequence::NativeText)));
@@ -238,6 +252,29 @@ void Form1::showResponse()
         followInPlot();
     window->raise();
     window->activateWindow();
+}
+
+// The one complex load's window, made when first asked for. Each opening fills its entries from
+// the main window's: f and Rs, and RL as the load's R with X 0, each where the main window's own
+// check passes its text, and empty otherwise.
+void Form1::showComplexLoad()
+{
+    if (complex_ == nullptr)
+        complex_ = new ComplexLoadWindow(this, showMessage_);
+    if (!complex_->isVisible()) {
+        const auto accepted = [](const QLineEdit* entry, const FieldRule& rule) {
+            const QByteArray utf8 = entry->text().toUtf8();
+            const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+            return checkField(text, rule) ? QString() : entry->text();
+        };
+        const QString r = accepted(entries_[1], loadResistanceRule);
+        complex_->setEntries({accepted(entries_[0], frequencyRule), r,
+                              r.isEmpty() ? QString() : QStringLiteral("0"),
+                              accepted(entries_[2], generatorResistanceRule)});
+    }
+    complex_->show();
+    complex_->raise();
+    complex_->activateWindow();
 }
 
 // The plot draws the results shown while it is open; closed, it costs a calculation nothing: it

@@ -18,6 +18,7 @@ namespace tonvella {
 
 struct Outcome;
 class ResultBox;
+class ComplexLoadWindow;
 
 // Shows a message in a modal box titled "tonvella" with one OK button and no icon; returns when
 // the user has pressed OK or closed the box.
@@ -57,6 +58,7 @@ private:
     void showDetails();
     void showResponse();
     void followInPlot();
+    void showComplexLoad();
     QString allResults() const;
 
     MessageSink showMessage_;
@@ -72,6 +74,8 @@ private:
     ResponsePlot* plot_ = nullptr;           // that window, once opened; a child of this one
     bool plotStale_ = true;  // the plot, closed, has not drawn the results shown since
     EmptyPlot plotEmpty_ = EmptyPlot::Cleared;  // why the plot is empty when there is no design
+    QAction* showComplexLoad_;                  // opens the complex load's window
+    ComplexLoadWindow* complex_ = nullptr;      // that window, once opened; a child of this one
     bool framed_ = false;  // placed again once the desktop has given the window its frame
 };
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/engineering_text.h"
 #include "core/messages.h"
 #include "core/parts.h"
+#include "ui/detail_lines.h"
 #include "ui/form_table.h"
 #include "ui/texts.h"
 
@@ -16,63 +16,11 @@ namespace tonvella {
 namespace {
 
 namespace text = texts::details;
-namespace writer = engineering;
-
-QString utf8(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
-QString utf8(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QString utf8(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// The numbers of one tooltip or report, all from the core's one writer with the locale's
-// separator.
-class Numbers {
-public:
-    explicit Numbers(const QLocale& locale) : separator_(locale.decimalPoint().toStdString()) {}
-
-    QString significant(double v, int digits) const
-    {
-        return utf8(writer::significant(v, digits, separator_));
-    }
-    QString part(double v, bool inductor, int digits) const
-    {
-        return utf8(writer::partValue(v, inductor, digits, separator_));
-    }
-    QString reactance(double ohms) const
-    {
-        constexpr int digits = 5;
-        return utf8(writer::withPrefix(ohms, 0, "Ω", digits, separator_, writer::Sign::Always));
-    }
-    QString fixed(double v, int decimals) const
-    {
-        return utf8(writer::fixed(v, decimals, separator_));
-    }
-    QString shortest(double v) const { return utf8(writer::shortest(v, separator_)); }
-    QString swr(double v) const { return utf8(writer::swr(v, separator_)); }
-    QString volts(double v) const { return utf8(writer::volts(v, separator_)); }
-    QString watts(double v) const { return utf8(writer::watts(v, separator_)); }
-
-private:
-    std::string separator_;
-};
-
-// The digits a part's value is given with: as the result boxes give it, and as a standard part
-// is named.
-constexpr int valueDigits = 5;
-constexpr int standardDigits = 2;
-// Q and the ratings: as far as the design's inputs are usually known.
-constexpr int ratingDigits = 3;
-// An amateur-band list wraps after this many characters, so that a tooltip stays narrow.
-constexpr qsizetype listLineLength = 80;
+using detail_lines::Numbers;
+using detail_lines::ratingDigits;
+using detail_lines::standardDigits;
+using detail_lines::utf8;
+using detail_lines::valueDigits;
 
 // One form's parts in the part table's order (L then C, L1 then C1), and the report's heading.
 struct FormParts {
@@ -96,25 +44,7 @@ QString name(const Part& part)
     return QString::fromUtf8(part.symbol);
 }
 
-// "heading: a, b, c", broken after a comma wherever a line would grow beyond listLineLength.
-QString listLine(const QString& heading, const std::vector<std::string_view>& names)
-{
-    if (names.empty())
-        return heading.arg(utf8(text::noAmateurBand));
-    QString line = heading.arg(utf8(names.front()));
-    qsizetype lineStart = 0;
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        const QString next = utf8(names[i]);
-        if (line.size() - lineStart + 2 + next.size() > listLineLength) {
-            line += QStringLiteral(",\n");
-            lineStart = line.size();
-        } else {
-            line += QStringLiteral(", ");
-        }
-        line += next;
-    }
-    return line;
-}
+using detail_lines::listLine;
 
 // A pair of standard values, its parts named in the form's order, each with the values of the
 // standard pair's own part.
@@ -147,9 +77,7 @@ QStringList pairLines(const char* standardName, StandardSeries standard,
                               n.part(coil ? leastInductance : leastCapacitance, coil, 1),
                               n.part(coil ? mostInductance : mostCapacitance, coil, 1));
         }
-    constexpr double percent = 100;
-    lines << utf8(text::pairTolerance)
-                 .arg(n.shortest(standardTolerance(standard) * percent), n.swr(pair->worstSwr));
+    lines << detail_lines::toleranceLine(standard, pair->worstSwr, n);
     if (needsAdjustment(*pair))
         lines << utf8(text::adjustableParts);
     lines << listLine(utf8(text::pairAmateurBands).arg(series, QStringLiteral("%1")),
@@ -164,55 +92,16 @@ QStringList standardLines(const FormDetails& details, const FormParts& form, con
            pairLines(texts::e24, StandardSeries::E24, details.e24, form, n, withReturnLoss);
 }
 
-QString stressLine(const Part& part, const PartStress& stress, double watts, const Numbers& n)
-{
-    const QString power = n.watts(watts);
-    if (stress.peakVoltage && stress.rmsCurrent)
-        return utf8(text::stress)
-            .arg(name(part), power, n.volts(*stress.peakVoltage),
-                 n.significant(*stress.rmsCurrent, ratingDigits));
-    if (stress.rmsCurrent)
-        return utf8(text::stressWithoutVoltage)
-            .arg(name(part), power, n.significant(*stress.rmsCurrent, ratingDigits));
-    if (stress.peakVoltage)
-        return utf8(text::stressWithoutCurrent)
-            .arg(name(part), power, n.volts(*stress.peakVoltage));
-    return {};
-}
-
 // A part's peak voltage and rms current at the two powers delivered to the load.
 QStringList stressLines(const NetworkDetails& details, const Part& part, const Numbers& n)
 {
-    return {stressLine(part, stressOf(details.atLowPower, part), lowPower, n),
-            stressLine(part, stressOf(details.atHighPower, part), highPower, n)};
-}
-
-QString bandLine(const std::optional<FrequencyBand>& band, const Numbers& n)
-{
-    if (!band)
-        return {};
-    const auto edge = [&](double megahertz) { return n.significant(megahertz, band->digits); };
-    const QString heading = utf8(text::bandHeading);
-    if (band->lower && band->upper)
-        return heading + utf8(text::bandBetween).arg(edge(*band->lower), edge(*band->upper));
-    if (band->upper)
-        return heading + (band->lowerUnplaced
-                              ? utf8(text::bandLowerUnplaced)
-                                    .arg(edge(*band->upper), edge(band->unplacedLower))
-                              : utf8(text::bandToDc).arg(edge(*band->upper)));
-    if (band->lower)
-        return heading + (band->upperUnplaced
-                              ? utf8(text::bandUpperUnplaced)
-                                    .arg(edge(*band->lower), edge(band->unplacedUpper))
-                              : utf8(text::bandUpwards).arg(edge(*band->lower)));
-    return {};
+    return {detail_lines::stressLine(name(part), stressOf(details.atLowPower, part), lowPower, n),
+            detail_lines::stressLine(name(part), stressOf(details.atHighPower, part), highPower, n)};
 }
 
 QStringList bandLines(const FormDetails& form, const Numbers& n)
 {
-    if (!form.band)
-        return {};
-    return {bandLine(form.band, n), listLine(utf8(text::amateurBands), form.amateurBands)};
+    return detail_lines::bandLines(form.band, form.amateurBands, n);
 }
 
 // What the form loses with real parts, and each part's heat, for the power entering it.

@@ -192,3 +192,100 @@ inline constexpr const char* bandWhole = "su tutto il grafico";
 inline constexpr const char* amateurBandsLine = "Bande radioamatoriali nell'intervallo: %1.";
 
 }  // namespace tonvella::texts::plot
+
+// The complex load's window, which matches a generator to a load R + jX as an antenna analyser
+// measures it, and the way to it from the main window's menu and keyboard.
+namespace tonvella::texts::complex {
+
+inline constexpr const char* openItem = "Adatta un carico complesso…";
+inline constexpr const char* openShortcut = "Ctrl+K";
+// The main window's entries' tooltips and accessible description end with this, as with the copy.
+inline constexpr const char* openHint = "%1 adatta un carico complesso R + jX.";
+
+inline constexpr const char* title = "Carico complesso — Tonvella";
+inline constexpr const char* heading = "Adattamento di un carico complesso R + jX";
+inline constexpr const char* purpose =
+    "Scrivi f, la resistenza R e la reattanza X del carico in forma serie, come le mostra un "
+    "analizzatore d'antenna (X negativa per un carico capacitivo), e la resistenza Rs del "
+    "generatore, poi premi Calcola: compaiono tutte le reti a L che adattano il carico.";
+
+// The entries: caption, unit, accessible name and tooltip.
+inline constexpr const char* frequencyCaption = "f";
+inline constexpr const char* resistanceCaption = "R";
+inline constexpr const char* reactanceCaption = "X";
+inline constexpr const char* generatorCaption = "Rs";
+inline constexpr const char* frequencyName = "Frequenza f [MHz]";
+inline constexpr const char* resistanceName = "Resistenza del carico R [Ω]";
+inline constexpr const char* reactanceName = "Reattanza del carico X [Ω]";
+inline constexpr const char* generatorName = "Resistenza del generatore Rs [Ω]";
+inline constexpr const char* frequencyTip = "Frequenza f, in MHz.";
+inline constexpr const char* resistanceTip = "Resistenza del carico R, in ohm (Ω), in forma serie.";
+inline constexpr const char* reactanceTip =
+    "Reattanza del carico X, in ohm (Ω), in forma serie: negativa se capacitiva, positiva se "
+    "induttiva, 0 se il carico è resistivo.";
+inline constexpr const char* generatorTip = "Resistenza del generatore Rs, in ohm (Ω).";
+
+inline constexpr const char* solutionsName = "Soluzioni";
+inline constexpr const char* noResults = "Nessun risultato: scrivi i valori e premi Calcola.";
+inline constexpr const char* copyAllItem = "Copia il rapporto completo";
+inline constexpr const char* copyValueItem = "Copia selezione";
+// The window's accessible description: how to copy.
+inline constexpr const char* copyHint = "%1 copia il rapporto completo; %2 copia la selezione.";
+
+// The load across frequency, which the bands are worked out with.
+inline constexpr const char* modelCoil =
+    "Per la banda con ROS ≤ 2 il carico è preso con R fissa e X di una bobina di %1, il valore "
+    "che ha a %2 MHz.";
+inline constexpr const char* modelCapacitor =
+    "Per la banda con ROS ≤ 2 il carico è preso con R fissa e X di un condensatore di %1, il "
+    "valore che ha a %2 MHz.";
+inline constexpr const char* modelResistive =
+    "Per la banda con ROS ≤ 2 il carico è la sola resistenza R, la stessa a ogni frequenza.";
+
+// The report's inputs.
+inline constexpr const char* inputs = "Carico R + jX: f = %1 MHz, R = %2 Ω, X = %3 Ω, Rs = %4 Ω";
+
+// One solution: "Soluzione N: " then its parts, then what it is.
+inline constexpr const char* solution = "Soluzione %1: %2";
+inline constexpr const char* solutionName = "Soluzione %1";
+inline constexpr const char* partsJoin = "; ";
+inline constexpr const char* summaryPart = "%1 = %2 %3";
+// A part: its name, kind and place, its value as the result boxes write it with its unit, the
+// same with an engineering prefix, and its reactance at f.
+inline constexpr const char* part = "%1, %2: %3 %4 (%5); reattanza a %6 MHz: %7";
+inline constexpr const char* partWithoutReactance = "%1, %2: %3 %4 (%5)";
+inline constexpr const char* seriesCoil = "bobina in serie";
+inline constexpr const char* seriesCapacitor = "condensatore in serie";
+inline constexpr const char* shuntCoilAtLoad = "bobina in parallelo al carico";
+inline constexpr const char* shuntCapacitorAtLoad = "condensatore in parallelo al carico";
+inline constexpr const char* shuntCoilAtGenerator = "bobina in parallelo al generatore";
+inline constexpr const char* shuntCapacitorAtGenerator = "condensatore in parallelo al generatore";
+// The names the schematics and the lines give the parts: s in series, p in parallel.
+inline constexpr const char* seriesCoilName = "Ls";
+inline constexpr const char* seriesCapacitorName = "Cs";
+inline constexpr const char* shuntCoilName = "Lp";
+inline constexpr const char* shuntCapacitorName = "Cp";
+
+inline constexpr const char* lowPass =
+    "Passa-basso (bobina in serie, condensatore in parallelo): attenua le armoniche.";
+inline constexpr const char* highPass = "Passa-alto (condensatore in serie, bobina in parallelo).";
+inline constexpr const char* twoCoils = "Due bobine: né passa-basso né passa-alto.";
+inline constexpr const char* twoCapacitors = "Due condensatori: né passa-basso né passa-alto.";
+inline constexpr const char* onePart = "Una parte sola: basta %1.";
+inline constexpr const char* dcPath =
+    "Percorso in continua dall'antenna a massa (bobina in parallelo al carico).";
+inline constexpr const char* dcBlock = "Blocca la continua (condensatore in serie).";
+inline constexpr const char* noDcPathOrBlock =
+    "Né percorso in continua a massa né blocco della continua.";
+inline constexpr const char* quality = "Q al nodo della rete: %1";
+
+// A one-part solution's best standard part, and the losses and heat of one part.
+inline constexpr const char* singlePart = "Parte %1 migliore: %2 = %3; ROS %4";
+inline constexpr const char* lossesOnePart =
+    "Perdite (Q a vuoto: %1 %2): %3 % della potenza in ingresso (%4 dB)";
+inline constexpr const char* heatOnePart = "Potenza dissipata con 1 kW in ingresso: %1 %2 W";
+
+// The schematic, as a screen reader describes it.
+inline constexpr const char* schematicName = "Schema della soluzione %1: %2";
+
+}  // namespace tonvella::texts::complex

@@ -527,14 +527,12 @@ void expectSameDetails(const ComplexSolution& s, const FormDetails& form,
         ASSERT_EQ(mine->has_value(), theirs->has_value());
         if (!*theirs)
             continue;
-        // The same pair, or one that matches alike.
-        const bool samePair =
-            (*mine)->series == (*theirs)->series && (*mine)->shunt == (*theirs)->shunt;
-        EXPECT_TRUE(samePair || near((*mine)->mismatch.swr, (*theirs)->mismatch.swr, 1e-9));
+        // The same pair: of pairs that match alike, the one that loses less, as the main window
+        // takes it.
+        EXPECT_EQ((*mine)->series, (*theirs)->series);
+        EXPECT_EQ((*mine)->shunt, (*theirs)->shunt);
         EXPECT_TRUE(near((*mine)->mismatch.swr, (*theirs)->mismatch.swr, 1e-9));
-        if (samePair) {
-            EXPECT_TRUE(near((*mine)->worstSwr, (*theirs)->worstSwr, 1e-9));
-        }
+        EXPECT_TRUE(near((*mine)->worstSwr, (*theirs)->worstSwr, 1e-9));
     }
     ASSERT_EQ(s.details.band.has_value(), form.band.has_value());
     if (!form.band)

@@ -203,7 +203,8 @@ check "the primary selection holds '$(clipboard_text primary)' after a double cl
     holds_c_value
 
 step "a result box's menu reads whole to a screen reader on every opening, and its items work"
-menu_items=("Copia valore" "Copia tutti i risultati" "" "Mostra il ROS in funzione della frequenza")
+menu_items=("Copia valore" "Copia tutti i risultati" "" "Adatta un carico complesso…"
+            "Mostra il ROS in funzione della frequenza")
 # The L box's menu, then the C1 box's: the window-wide items too are live objects the second time.
 for opening in "452 179 Copia valore" "452 298 Copia tutti i risultati"; do
     set -- $opening

@@ -67,8 +67,8 @@ check_prefix() {
         fi
         expect "AppStream id is $id" test "$(xml_text "$metainfo" id)" = "$id"
         local named
-        for named in "Ctrl+C" "Ctrl+Shift+C" "Ctrl+Maiusc+C" "Ctrl+R" "E12" "tooltip" "plot" \
-            "suggerimento" "grafico del ROS"; do
+        for named in "Ctrl+C" "Ctrl+Shift+C" "Ctrl+Maiusc+C" "Ctrl+R" "Ctrl+K" "E12" "tooltip" \
+            "plot" "suggerimento" "grafico del ROS" "Carico complesso"; do
             expect "AppStream description names $named" \
                 eval 'sed -n "/<description>/,/<\/description>/p" "$metainfo" | grep -qF -- "$named"'
         done
@@ -114,7 +114,8 @@ check_prefix() {
                 eval 'test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"'
         fi
         words=("Ctrl+C" "Ctrl+R" "Rhi" "Rlo" "Copia tutti i risultati" "Copia valore"
-               "ROS in funzione della frequenza" "E12" "IARU" "318,31E" "318.31E")
+               "ROS in funzione della frequenza" "E12" "IARU" "318,31E" "318.31E" "Ctrl+K"
+               "Carico complesso" "Adatta un carico complesso" "Soluzione N:")
         [ "$page" = man1 ] && words+=("Ctrl+Shift+C" "primary selection" "tooltip")
         [ "$page" = it/man1 ] && words+=("Ctrl+Maiusc+C" "selezione primaria" "tooltip")
         for word in "${words[@]}"; do

@@ -109,7 +109,7 @@ TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
 
     QMenu* menu = nullptr;
     EXPECT_EQ(rightClickMenu(control("Label4"), &menu),
-              (QStringList{"Copia valore", "Copia tutti i risultati",
+              (QStringList{"Copia valore", "Copia tutti i risultati", "Adatta un carico complesso…",
                            "Mostra il ROS in funzione della frequenza"}));
     ASSERT_NE(menu, nullptr);
     item(menu, "Copia valore")->trigger();
@@ -145,9 +145,12 @@ TEST_F(InputTest, ResultMenuHasNothingToCopyBeforeAComputation)
     QMenu* menu = nullptr;
     rightClickMenu(control("Label3"), &menu);
     ASSERT_NE(menu, nullptr);
+    // Only the complex load's window, which needs no result, is offered.
+    const QString complexLoad = QString::fromUtf8("Adatta un carico complesso…");
     for (QAction* action : menu->actions())
         if (!action->isSeparator()) {
-            EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+            EXPECT_EQ(action->isEnabled(), action->text() == complexLoad)
+                << action->text().toStdString();
         }
     menu->close();
     EXPECT_EQ(QApplication::clipboard()->text(), "before");

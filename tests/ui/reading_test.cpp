@@ -190,8 +190,8 @@ TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
         const char* box;
         std::size_t pressed;  // the item pressed through the accessibility interface
     };
-    const std::vector<Opening> openings{
-        {"Label3", 1}, {"Label3", 0}, {"Label12", 1}, {"Label4", 0}, {"Label11", 3}};
+    const std::vector<Opening> openings{{"Label3", 1}, {"Label3", 0},  {"Label12", 1},
+                                        {"Label4", 0}, {"Label11", 3}, {"Label3", 4}};
     QWidget* window = control("Label3")->window();
     for (const auto& [box, pressed] : openings) {
         SCOPED_TRACE(box);
@@ -204,7 +204,7 @@ TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->role(), QAccessible::PopupMenu);
-        ASSERT_EQ(reader->childCount(), 4);
+        ASSERT_EQ(reader->childCount(), 5);
         std::vector<QAccessibleInterface*> items;
         for (int i = 0; i < reader->childCount(); ++i) {
             QAccessibleInterface* item = reader->child(i);
@@ -218,10 +218,15 @@ TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
         EXPECT_EQ(items[0]->text(QAccessible::Name), "Copia valore");
         EXPECT_EQ(items[1]->text(QAccessible::Name), "Copia tutti i risultati");
         EXPECT_EQ(items[2]->role(), QAccessible::Separator);
-        EXPECT_EQ(items[3]->text(QAccessible::Name),
-                  menu->actions().at(3)->text().remove('&').section('\t', 0, 0));
-        EXPECT_FALSE(items[3]->text(QAccessible::Name).isEmpty());
-        for (std::size_t i : {0U, 1U, 3U}) {
+        for (std::size_t i : {3U, 4U}) {
+            EXPECT_EQ(items[i]->text(QAccessible::Name), menu->actions()
+                                                             .at(static_cast<qsizetype>(i))
+                                                             ->text()
+                                                             .remove('&')
+                                                             .section('\t', 0, 0));
+            EXPECT_FALSE(items[i]->text(QAccessible::Name).isEmpty());
+        }
+        for (std::size_t i : {0U, 1U, 3U, 4U}) {
             EXPECT_EQ(items[i]->role(), QAccessible::MenuItem) << i;
             EXPECT_FALSE(items[i]->state().disabled) << i;
             ASSERT_NE(items[i]->actionInterface(), nullptr) << i;
@@ -241,7 +246,10 @@ TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
                 << QApplication::clipboard()->text().toStdString();
         }
     }
-    // The last item pressed opened the plot.
+    // The last two items pressed opened the complex load's window and the plot.
+    QWidget* complex = form.findChild<QWidget*>(QStringLiteral("ComplexLoad"));
+    ASSERT_NE(complex, nullptr);
+    EXPECT_TRUE(complex->isVisible());
     QWidget* plot = form.findChild<QWidget*>(QStringLiteral("ResponsePlot"));
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->isVisible());

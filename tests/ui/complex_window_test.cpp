@@ -1,0 +1,513 @@
+// The complex load's window, reached as a user reaches it: Ctrl+K or the result boxes' menu in
+// the main window, typing into its entries and pressing "Calcola".
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QToolTip>
+#include <map>
+
+#include "tests/case_name.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/themes.h"
+
+namespace tonvella {
+namespace {
+
+const QString title = QString::fromUtf8("Carico complesso — Tonvella");
+const QString openItem = QString::fromUtf8("Adatta un carico complesso…");
+
+class ComplexWindowTest : public FormFixture {
+protected:
+    static QWidget* complexWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowTitle() == title)
+                return w;
+        return nullptr;
+    }
+
+    static int complexWindows()
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->windowTitle() == title ? 1 : 0;
+        return n;
+    }
+
+    void pressOpen()
+    {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                 : static_cast<QWidget*>(&form);
+        QTest::keyClick(target, Qt::Key_K, Qt::ControlModifier);
+    }
+
+    QWidget* open()
+    {
+        pressOpen();
+        QWidget* w = complexWindow();
+        if (w != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return w;
+    }
+
+    // The window's entries, found by the start of their accessible names.
+    static QLineEdit* entry(const char* nameStart)
+    {
+        for (QLineEdit* e : complexWindow()->findChildren<QLineEdit*>())
+            if (e->accessibleName().startsWith(QString::fromUtf8(nameStart)))
+                return e;
+        return nullptr;
+    }
+
+    static std::array<QLineEdit*, 4> entries()
+    {
+        return {entry("Frequenza"), entry("Resistenza del carico"), entry("Reattanza del carico"),
+                entry("Resistenza del generatore")};
+    }
+
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    static QPushButton* calculateButton()
+    {
+        for (QPushButton* b : complexWindow()->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Calcola"))
+                return b;
+        return nullptr;
+    }
+
+    // Types f, R, X and Rs and clicks "Calcola".
+    static void computeComplex(const Texts4& texts)
+    {
+        const auto boxes = entries();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            typeInto(boxes[i], texts[i]);
+        QTest::mouseClick(calculateButton(), Qt::LeftButton);
+    }
+
+    // What the window shows of each solution, in order, as a screen reader finds it: every
+    // object named "Soluzione N", with its description.
+    static QStringList solutions()
+    {
+        QStringList found;
+        for (int n = 1;; ++n) {
+            const QLabel* hit = nullptr;
+            for (const QLabel* l : complexWindow()->findChildren<QLabel*>())
+                if (l->isVisible() && l->accessibleName() == QStringLiteral("Soluzione %1").arg(n))
+                    hit = l;
+            if (hit == nullptr)
+                return found;
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(const_cast<QLabel*>(hit));
+            EXPECT_EQ(a->text(QAccessible::Description), hit->text());
+            found << hit->text();
+        }
+    }
+
+    static QStringList schematics()
+    {
+        QStringList names;
+        for (const QLabel* l : complexWindow()->findChildren<QLabel*>())
+            if (l->isVisible() && !l->pixmap().isNull())
+                names << l->accessibleName();
+        return names;
+    }
+};
+
+TEST_F(ComplexWindowTest, OpensOnceByShortcutOrMenuAndTakesTheMainEntries)
+{
+    compute({"14.2", "25", "50"});
+    QWidget* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    std::array<QString, 4> shown;
+    const auto boxes = entries();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        ASSERT_NE(boxes[i], nullptr) << i;
+        shown[i] = boxes[i]->text();
+    }
+    EXPECT_EQ(shown, (std::array<QString, 4>{"14.2", "25", "0", "50"}));
+
+    pressOpen();
+    EXPECT_EQ(complexWindows(), 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+
+    // From a result box's menu; the entries are taken again.
+    type("Text1", "7.1");
+    form.activateWindow();
+    QWidget* box = control("Label4");
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
+                      box->mapTo(&form, box->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == openItem)
+            item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut().toString(), "Ctrl+K");
+    item->trigger();
+    menu->close();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(entries()[0]->text(), "7.1");
+    EXPECT_EQ(complexWindows(), 1);
+
+    form.close();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(ComplexWindowTest, EntriesStartEmptyWhereTheMainWindowWouldRefuseThem)
+{
+    typeAll({"1,5", "", "5 0"});
+    ASSERT_NE(open(), nullptr);
+    for (QLineEdit* e : entries())
+        EXPECT_EQ(e->text(), QString()) << e->accessibleName().toStdString();
+}
+
+TEST_F(ComplexWindowTest, TheMainEntriesNameTheShortcut)
+{
+    for (const char* name : {"Text1", "Text2", "Text3"})
+        EXPECT_TRUE(control(name)->toolTip().contains(
+            QString::fromUtf8("Ctrl+K adatta un carico complesso")))
+            << name;
+}
+
+TEST_F(ComplexWindowTest, ABadValueNamesItsFieldAndLeavesTheResults)
+{
+    ASSERT_NE(open(), nullptr);
+    computeComplex({"14.2", "25", "-40", "50"});
+    const QStringList before = solutions();
+    ASSERT_EQ(before.size(), 4);
+    ASSERT_TRUE(messages.empty());
+
+    struct Bad {
+        Texts4 texts;
+        const char* message = nullptr;
+    };
+    const std::array<Bad, 4> bad{{
+        {{"14.2", "25", "-40,5", "50"},
+         "Errore di inserimento dati per la reattanza del carico X. Puoi scrivere soltanto numeri "
+         "razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: "
+         "1.23 , 1E-5 , 5E3"},
+        {{"14.2", "", "-40", "50"}, "Hai dimenticato di scrivere la resistenza del carico R!!"},
+        {{"14.2", "-25", "-40", "50"}, "La resistenza del carico R non può essere negativa!"},
+        {{"14.2", "25", "", "50"}, "Hai dimenticato di scrivere la reattanza del carico X!!"},
+    }};
+    for (const Bad& b : bad) {
+        messages.clear();
+        computeComplex(b.texts);
+        ASSERT_EQ(messages.size(), 1U) << b.message;
+        EXPECT_EQ(messages[0], QString::fromUtf8(b.message));
+        EXPECT_EQ(solutions(), before) << b.message;
+    }
+}
+
+// With X = 0 the window's solutions are the main window's two forms: the same values as the result
+// boxes, the same best pairs, SWRs, band and Q as their tooltips.
+struct Agreement {
+    const char* name;
+    Texts3 main;  // f, RL, Rs
+};
+
+class AgreementTest : public ComplexWindowTest, public testing::WithParamInterface<Agreement> {};
+
+// name = value pairs of a line, such as "Coppia E12 migliore: L = 3,3 µH, C = 6,8 nF; ROS 1,05".
+std::map<QString, QString> valuesIn(const QString& line)
+{
+    std::map<QString, QString> values;
+    static const QRegularExpression pair(QStringLiteral("(\\w+) = ([^,;]+)"));
+    for (const QRegularExpressionMatch& m : pair.globalMatch(line))
+        values[m.captured(1)] = m.captured(2);
+    return values;
+}
+
+QString lineStarting(const QString& text, const QString& start)
+{
+    for (const QString& line : text.split('\n'))
+        if (line.startsWith(start))
+            return line;
+    return {};
+}
+
+TEST_P(AgreementTest, ZeroReactanceGivesTheMainWindowsTwoForms)
+{
+    const Agreement& a = GetParam();
+    compute(a.main);
+    const Texts4 boxes = results();
+    const QString lowTip = control("Label3")->toolTip();
+    const QString highTip = control("Label12")->toolTip();
+    ASSERT_NE(open(), nullptr);
+    computeComplex({a.main[0], a.main[1], "0", a.main[2]});
+    const QStringList shown = solutions();
+    ASSERT_EQ(shown.size(), 2);
+
+    struct Form {
+        QString tip;
+        QString seriesBox, shuntBox;  // the main window's result texts
+        const char* seriesName;       // the main window's names, then the complex window's
+        const char* shuntName;
+        const char* complexSeries;
+        const char* complexShunt;
+    };
+    const std::array<Form, 2> forms{{
+        {lowTip, boxes[0], boxes[1], "L", "C", "Ls", "Cp"},
+        {highTip, boxes[3], boxes[2], "C1", "L1", "Cs", "Lp"},
+    }};
+    for (const Form& f : forms) {
+        const QString* match = nullptr;
+        for (const QString& s : shown)
+            if (valuesIn(lineStarting(s, "Soluzione"))[f.complexSeries].startsWith(f.seriesBox))
+                match = &s;
+        ASSERT_NE(match, nullptr) << f.seriesName << " " << shown.join("\n\n").toStdString();
+        const std::map<QString, QString> parts = valuesIn(lineStarting(*match, "Soluzione"));
+        EXPECT_EQ(parts.at(f.complexSeries),
+                  f.seriesBox + (f.seriesName[0] == 'L' ? " µH" : " pF"));
+        EXPECT_EQ(parts.at(f.complexShunt), f.shuntBox + (f.shuntName[0] == 'L' ? " µH" : " pF"));
+        for (const char* start : {"Coppia E12", "Coppia E24"}) {
+            const auto mainPair = valuesIn(lineStarting(f.tip, start));
+            const auto ownPair = valuesIn(lineStarting(*match, start));
+            ASSERT_FALSE(mainPair.empty()) << start;
+            EXPECT_EQ(ownPair.at(f.complexSeries), mainPair.at(f.seriesName)) << start;
+            EXPECT_EQ(ownPair.at(f.complexShunt), mainPair.at(f.shuntName)) << start;
+            EXPECT_EQ(lineStarting(*match, start).section("; ", -1),
+                      lineStarting(f.tip, start).section("; ", -1))
+                << start;
+        }
+        for (const char* start : {"Con tolleranza", "Banda con ROS", "Bande radioamatoriali"})
+            EXPECT_EQ(lineStarting(*match, start), lineStarting(f.tip, start)) << start;
+        EXPECT_EQ(lineStarting(*match, "Perdite").section("): ", 1),
+                  lineStarting(f.tip, "Perdite").section("): ", 1));
+        EXPECT_EQ(lineStarting(*match, "Q al nodo").section(": ", 1),
+                  lineStarting(f.tip, "Q della rete").section(": ", 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, AgreementTest,
+                         testing::Values(Agreement{"LoadBelow", {"1", "10", "50"}},
+                                         Agreement{"LoadAbove", {"14.2", "200", "50"}},
+                                         Agreement{"NearlyEqual", {"7.1", "51", "50"}},
+                                         Agreement{"LongWave", {"0.1357", "1000", "50"}},
+                                         Agreement{"Microwave", {"2400", "0.5", "75"}}),
+                         CaseName{});
+
+TEST_F(ComplexWindowTest, EverySolutionShownWithItsSchematicAndDetails)
+{
+    ASSERT_NE(open(), nullptr);
+    computeComplex({"14.2", "25", "-40", "50"});
+    const QStringList shown = solutions();
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(schematics().size(), 4);
+    for (int i = 0; i < shown.size(); ++i) {
+        const QString& s = shown[i];
+        EXPECT_TRUE(s.startsWith(QStringLiteral("Soluzione %1: ").arg(i + 1))) << s.toStdString();
+        for (const char* start : {"Coppia E12", "Coppia E24", "Con tolleranza", "Perdite",
+                                  "Potenza dissipata", "Q al nodo"})
+            EXPECT_FALSE(lineStarting(s, start).isEmpty()) << start << '\n' << s.toStdString();
+        EXPECT_TRUE(s.contains(QString::fromUtf8("con 100 W al carico")));
+        EXPECT_TRUE(s.contains(QString::fromUtf8("con 1 kW al carico")));
+    }
+    // The high-pass solution tends to SWR 2 itself upwards (series C and load capacitor shorts,
+    // the shunt coil open: 25 Ω against 50 Ω), so its band's upper edge is in doubt and left out;
+    // the others have a band, each with its amateur bands.
+    EXPECT_EQ(shown.filter(QString::fromUtf8("Banda con ROS ≤ 2:")).size(), 3);
+    EXPECT_EQ(shown.filter(QString::fromUtf8("Bande radioamatoriali coperte")).size(), 3);
+    // The low-pass one attenuates harmonics; a shunt coil across the load gives a DC path.
+    EXPECT_EQ(shown.filter(QString::fromUtf8("attenua le armoniche")).size(), 1);
+    EXPECT_FALSE(shown.filter(QString::fromUtf8("Percorso in continua")).isEmpty());
+    // The sentence on why four, and on the load model, as a coil's or capacitor's.
+    QLabel* head = nullptr;
+    for (QLabel* l : complexWindow()->findChildren<QLabel*>())
+        if (l->text().startsWith(QString::fromUtf8("Carico R + jX")))
+            head = l;
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->text().contains(QString::fromUtf8("Quattro soluzioni")));
+    EXPECT_TRUE(head->text().contains(QString::fromUtf8("R fissa e X di un condensatore")));
+}
+
+TEST_F(ComplexWindowTest, EqualResistancesNeedNoNetwork)
+{
+    ASSERT_NE(open(), nullptr);
+    computeComplex({"14.2", "50", "0", "50"});
+    EXPECT_TRUE(solutions().isEmpty());
+    QTest::keyClick(calculateButton(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(
+        QString::fromUtf8("Non occorre rete adattatrice")))
+        << QApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(ComplexWindowTest, OnePartSolutionSaysSo)
+{
+    ASSERT_NE(open(), nullptr);
+    computeComplex({"14.2", "50", "30", "50"});
+    const QStringList shown = solutions();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.filter(QString::fromUtf8("Una parte sola")).size(), 1);
+}
+
+TEST_F(ComplexWindowTest, ReportByShortcutAndMenuHoldsEverySolutionInOrder)
+{
+    ASSERT_NE(open(), nullptr);
+    computeComplex({"14.2", "25", "-40", "50"});
+    const QStringList shown = solutions();
+    ASSERT_EQ(shown.size(), 4);
+
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(calculateButton(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString report = QApplication::clipboard()->text();
+    EXPECT_TRUE(report.startsWith(QString::fromUtf8(
+                    "Carico R + jX: f = 14.2 MHz, R = 25 Ω, X = −40 Ω, Rs = 50 Ω\n")) ||
+                report.startsWith(QString::fromUtf8(
+                    "Carico R + jX: f = 14,2 MHz, R = 25 Ω, X = −40 Ω, Rs = 50 Ω\n")))
+        << report.toStdString();
+    qsizetype at = 0;
+    for (const QString& s : shown) {
+        const qsizetype found = report.indexOf('\n' + s + '\n', at);
+        EXPECT_GT(found, at) << s.toStdString();
+        at = found;
+    }
+
+    QApplication::clipboard()->setText("before");
+    QWidget* w = complexWindow();
+    QWidget* label = nullptr;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->accessibleName() == QLatin1String("Soluzione 2"))
+            label = l;
+    ASSERT_NE(label, nullptr);
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, label->mapTo(w, QPoint(4, 4)));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* copyAll = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QString::fromUtf8("Copia il rapporto completo"))
+            copyAll = a;
+    ASSERT_NE(copyAll, nullptr);
+    copyAll->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), report);
+}
+
+TEST_F(ComplexWindowTest, CtrlCCopiesTheSelectedValue)
+{
+    ASSERT_NE(open(), nullptr);
+    computeComplex({"14.2", "25", "-40", "50"});
+    QLabel* label = nullptr;
+    for (QLabel* l : complexWindow()->findChildren<QLabel*>())
+        if (l->accessibleName() == QLatin1String("Soluzione 1"))
+            label = l;
+    ASSERT_NE(label, nullptr);
+    // A double click on the first part's value, just after "Soluzione 1: Xx = ".
+    const QString first = label->text().section('\n', 0, 0);
+    const qsizetype valueAt = first.indexOf(QLatin1String(" = ")) + 3;
+    const QFontMetrics metrics(label->font());
+    const int x = label->contentsRect().left() + metrics.horizontalAdvance(first.left(valueAt)) + 3;
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(x, label->contentsRect().top() + 5));
+    ASSERT_TRUE(label->hasSelectedText());
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), label->selectedText());
+    EXPECT_TRUE(first.mid(valueAt).startsWith(label->selectedText()))
+        << label->selectedText().toStdString();
+}
+
+TEST_F(ComplexWindowTest, KeyboardGoesThroughEntriesButtonAndSolutions)
+{
+    ASSERT_NE(open(), nullptr);
+    const auto boxes = entries();
+    typeInto(boxes[0], "14.2");
+    typeInto(boxes[1], "25");
+    typeInto(boxes[2], "-40");
+    typeInto(boxes[3], "50");
+    boxes[0]->setFocus();
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), boxes[i]) << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), calculateButton());
+    QTest::keyClick(calculateButton(), Qt::Key_Return);
+    ASSERT_EQ(solutions().size(), 4);
+    QStringList reached;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->accessibleName();
+    }
+    EXPECT_EQ(reached.mid(1),
+              (QStringList{"Soluzione 1", "Soluzione 2", "Soluzione 3", "Soluzione 4"}));
+}
+
+// The window in a light and a dark theme: its text readable on its background, the schematics
+// black on white, and everything inside the screen; screenshots kept where
+// TONVELLA_SCREENSHOTS names a folder.
+class ComplexThemeTest : public testing::TestWithParam<Theme> {};
+
+TEST_P(ComplexThemeTest, ReadableAndOnTheScreen)
+{
+    const ThemedPalette themed(GetParam().palette());
+    std::vector<QString> messages;
+    Form1 form{[&](QWidget*, const QString& text) { messages.push_back(text); }};
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
+    QWidget* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowTitle() == title)
+            w = top;
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const auto edits = w->findChildren<QLineEdit*>();
+    ASSERT_EQ(edits.size(), 4);
+    const std::array<const char*, 4> values{"14.2", "25", "-40", "50"};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        edits[static_cast<qsizetype>(i)]->setText(QString::fromLatin1(values[i]));
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_LE(w->frameGeometry().width(), screen.width());
+    EXPECT_LE(w->frameGeometry().height(), screen.height());
+
+    const QImage shot = w->grab().toImage();
+    if (const QByteArray dir = qgetenv("TONVELLA_SCREENSHOTS"); !dir.isEmpty())
+        shot.save(QDir(QString::fromLocal8Bit(dir))
+                      .filePath(QStringLiteral("complex-%1-%2.png")
+                                    .arg(QLatin1String(GetParam().name))
+                                    .arg(qgetenv("QT_SCALE_FACTOR").isEmpty()
+                                             ? QByteArray("1")
+                                             : qgetenv("QT_SCALE_FACTOR"))));
+    QLabel* label = nullptr;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->accessibleName() == QLatin1String("Soluzione 1"))
+            label = l;
+    ASSERT_NE(label, nullptr);
+    const QImage text = label->grab().toImage();
+    const QRgb background = text.pixel(text.width() - 1, text.height() - 1);
+    double best = 1;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            best = std::max(best, contrast(text.pixel(x, y), background));
+    EXPECT_GE(best, 7.0) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ComplexThemeTest,
+                         testing::Values(Theme{"Light", lightPalette}, Theme{"Dark", darkPalette}),
+                         CaseName{});
+
+}  // namespace
+}  // namespace tonvella

@@ -1,0 +1,149 @@
+#include "ui/detail_lines.h"
+
+#include <QStringList>
+
+#include "core/engineering_text.h"
+#include "core/standard_series.h"
+#include "ui/texts.h"
+
+namespace tonvella::detail_lines {
+
+namespace {
+
+namespace text = texts::details;
+namespace writer = engineering;
+
+// An amateur-band list wraps after this many characters, so that a tooltip stays narrow.
+constexpr qsizetype listLineLength = 80;
+
+}  // namespace
+
+QString utf8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString utf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString utf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+Numbers::Numbers(const QLocale& locale) : separator_(locale.decimalPoint().toStdString()) {}
+
+QString Numbers::significant(double v, int digits) const
+{
+    return utf8(writer::significant(v, digits, separator_));
+}
+
+QString Numbers::part(double v, bool inductor, int digits) const
+{
+    return utf8(writer::partValue(v, inductor, digits, separator_));
+}
+
+QString Numbers::reactance(double ohms) const
+{
+    constexpr int digits = 5;
+    return utf8(writer::withPrefix(ohms, 0, "Ω", digits, separator_, writer::Sign::Always));
+}
+
+QString Numbers::fixed(double v, int decimals) const
+{
+    return utf8(writer::fixed(v, decimals, separator_));
+}
+
+QString Numbers::shortest(double v) const
+{
+    return utf8(writer::shortest(v, separator_));
+}
+
+QString Numbers::swr(double v) const
+{
+    return utf8(writer::swr(v, separator_));
+}
+
+QString Numbers::volts(double v) const
+{
+    return utf8(writer::volts(v, separator_));
+}
+
+QString Numbers::watts(double v) const
+{
+    return utf8(writer::watts(v, separator_));
+}
+
+QString listLine(const QString& heading, const std::vector<std::string_view>& names)
+{
+    if (names.empty())
+        return heading.arg(utf8(text::noAmateurBand));
+    QString line = heading.arg(utf8(names.front()));
+    qsizetype lineStart = 0;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const QString next = utf8(names[i]);
+        if (line.size() - lineStart + 2 + next.size() > listLineLength) {
+            line += QStringLiteral(",\n");
+            lineStart = line.size();
+        } else {
+            line += QStringLiteral(", ");
+        }
+        line += next;
+    }
+    return line;
+}
+
+QString bandLine(const std::optional<FrequencyBand>& band, const Numbers& n)
+{
+    if (!band)
+        return {};
+    const auto edge = [&](double megahertz) { return n.significant(megahertz, band->digits); };
+    const QString heading = utf8(text::bandHeading);
+    if (band->lower && band->upper)
+        return heading + utf8(text::bandBetween).arg(edge(*band->lower), edge(*band->upper));
+    if (band->upper)
+        return heading + (band->lowerUnplaced
+                              ? utf8(text::bandLowerUnplaced)
+                                    .arg(edge(*band->upper), edge(band->unplacedLower))
+                              : utf8(text::bandToDc).arg(edge(*band->upper)));
+    if (band->lower)
+        return heading + (band->upperUnplaced
+                              ? utf8(text::bandUpperUnplaced)
+                                    .arg(edge(*band->lower), edge(band->unplacedUpper))
+                              : utf8(text::bandUpwards).arg(edge(*band->lower)));
+    return {};
+}
+
+QStringList bandLines(const std::optional<FrequencyBand>& band,
+                      const std::vector<std::string_view>& amateurBands, const Numbers& n)
+{
+    if (!band)
+        return {};
+    return {bandLine(band, n), listLine(utf8(text::amateurBands), amateurBands)};
+}
+
+QString stressLine(const QString& name, const PartStress& stress, double watts, const Numbers& n)
+{
+    const QString power = n.watts(watts);
+    if (stress.peakVoltage && stress.rmsCurrent)
+        return utf8(text::stress)
+            .arg(name, power, n.volts(*stress.peakVoltage),
+                 n.significant(*stress.rmsCurrent, ratingDigits));
+    if (stress.rmsCurrent)
+        return utf8(text::stressWithoutVoltage)
+            .arg(name, power, n.significant(*stress.rmsCurrent, ratingDigits));
+    if (stress.peakVoltage)
+        return utf8(text::stressWithoutCurrent).arg(name, power, n.volts(*stress.peakVoltage));
+    return {};
+}
+
+QString toleranceLine(StandardSeries standard, double worstSwr, const Numbers& n)
+{
+    constexpr double percent = 100;
+    return utf8(text::pairTolerance)
+        .arg(n.shortest(standardTolerance(standard) * percent), n.swr(worstSwr));
+}
+
+}  // namespace tonvella::detail_lines

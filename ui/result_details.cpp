@@ -95,8 +95,9 @@ QStringList standardLines(const FormDetails& details, const FormParts& form, con
 // A part's peak voltage and rms current at the two powers delivered to the load.
 QStringList stressLines(const NetworkDetails& details, const Part& part, const Numbers& n)
 {
-    return {detail_lines::stressLine(name(part), stressOf(details.atLowPower, part), lowPower, n),
-            detail_lines::stressLine(name(part), stressOf(details.atHighPower, part), highPower, n)};
+    return {
+        detail_lines::stressLine(name(part), stressOf(details.atLowPower, part), lowPower, n),
+        detail_lines::stressLine(name(part), stressOf(details.atHighPower, part), highPower, n)};
 }
 
 QStringList bandLines(const FormDetails& form, const Numbers& n)

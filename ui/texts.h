@@ -171,9 +171,12 @@ inline constexpr const char* copyImage = "Copia immagine";
 
 inline constexpr const char* lowPass = "Passa-basso";
 inline constexpr const char* highPass = "Passa-alto";
-// A form's pair of standard values: the form, the series (E12 or E24), then the two parts' values
-// in the result boxes' order (L and C, L1 and C1).
-inline constexpr const char* standardPair = "%1 %2 (%3, %4)";
+// A form's pair of standard values: the form, the series (E12 or E24, or both where the pairs are
+// the same), then the two parts' names and values in the result boxes' order (L and C, L1 and C1).
+inline constexpr const char* standardPair = "%1 %2: %3 %4, %5 %6";
+inline constexpr const char* bothSeries = "%1 ed %2";
+// A legend entry whose whole curve lies above the plot's top.
+inline constexpr const char* aboveTopEntry = "%1 (sopra ROS %2, fuori dal grafico)";
 inline constexpr const char* swrLimitLine = "ROS 2";
 inline constexpr const char* designFrequency = "f = %1 MHz";
 

@@ -1,0 +1,42 @@
+#pragma once
+
+// The chart of the SWR-across-frequency window: its axes, the curves of a design, the SWR 2 line,
+// the mark at the design frequency and the amateur bands' strips, in the theme's colours and the
+// desktop's font. It draws what it is given; the curves and their names come from the core and
+// ui/plot_texts.h.
+#include <QChart>
+#include <array>
+
+#include "ui/plot_texts.h"
+
+class QLineSeries;
+class QLogValueAxis;
+class QValueAxis;
+
+namespace tonvella {
+
+class BandStrips;
+
+class SwrChart : public QChart {
+public:
+    SwrChart();
+
+    // The curves of a design across the span, each drawn row named as its legend entry says.
+    void showDesign(const NetworkDetails& details, const FrequencySpan& span,
+                    const plot::Curves& curves, std::string_view separator);
+    // The light or the dark theme's colours.
+    void setDark(bool dark);
+    void setTextFont(const QFont& font);
+
+    const BandStrips& strips() const { return *strips_; }
+
+private:
+    QLogValueAxis* frequencyAxis_;
+    QValueAxis* swrAxis_;
+    std::array<QLineSeries*, plot::curveRows.size()> curves_{};
+    QLineSeries* limit_;
+    QLineSeries* design_;
+    BandStrips* strips_;
+};
+
+}  // namespace tonvella

@@ -8,6 +8,7 @@
 
 #include "core/swr_band.h"
 #include "ui/band_strips.h"
+#include "ui/frequency_axis.h"
 #include "ui/texts.h"
 
 namespace tonvella {
@@ -85,15 +86,19 @@ SwrChart::SwrChart()
       swrAxis_(new QValueAxis),
       limit_(new QLineSeries),
       design_(new QLineSeries),
-      strips_(new BandStrips(this))
+      strips_(new BandStrips(this)),
+      scale_(new FrequencyAxis(this)),
+      margins_(margins())
 {
     setBackgroundRoundness(0);
     legend()->setAlignment(Qt::AlignRight);
     legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
-    frequencyAxis_->setTitleText(text(texts::plot::frequencyAxis));
-    frequencyAxis_->setLabelFormat(QStringLiteral("%.4g"));
-    frequencyAxis_->setMinorTickCount(-1);
+    // Drawn by scale_ instead: the axis only places the curves.
+    frequencyAxis_->setLabelsVisible(false);
+    frequencyAxis_->setTitleVisible(false);
+    frequencyAxis_->setGridLineVisible(false);
+    frequencyAxis_->setMinorGridLineVisible(false);
     swrAxis_->setTitleText(text(texts::plot::swrAxis));
     swrAxis_->setRange(1 - belowPerfect * (plotSwrTop - 1), plotSwrTop);
     swrAxis_->setTickType(QValueAxis::TicksDynamic);
@@ -121,15 +126,20 @@ SwrChart::SwrChart()
         series->attachAxis(frequencyAxis_);
         series->attachAxis(swrAxis_);
     }
-    connect(this, &QChart::plotAreaChanged, this, [this] { strips_->place(); });
+    connect(this, &QChart::plotAreaChanged, this, [this] {
+        strips_->place();
+        scale_->place();
+    });
 }
 
-void SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& span,
+bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& span,
                           const plot::Curves& curves, std::string_view separator)
 {
     frequencyAxis_->setRange(span.lower, span.upper);
-    // Labels at every power of ten where the span covers decades, else at every octave.
-    frequencyAxis_->setBase(span.upper / span.lower >= 100 ? 10 : 2);
+    const QString designWords = text(plot::designFrequency(details, separator));
+    if (!scale_->show(span, details.f, designWords, std::string(separator)))
+        return false;
+    frequencyAxis_->setTitleText(scale_->title());
     for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
         const plot::CurveRow& row = plot::curveRows[i];
         const bool shown = !curves[i].empty() && plot::drawn(details, row);
@@ -140,14 +150,17 @@ void SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& sp
     }
     limit_->replace({QPointF(span.lower, bandSwrLimit), QPointF(span.upper, bandSwrLimit)});
     design_->replace({QPointF(details.f, swrAxis_->min()), QPointF(details.f, plotSwrTop)});
-    design_->setName(text(plot::designFrequency(details, separator)));
+    design_->setName(designWords);
     strips_->show(span, details.f);
+    return true;
 }
 
 void SwrChart::setTextFont(const QFont& font)
 {
     legend()->setFont(font);
     strips_->setFont(font);
+    scale_->setFont(font);
+    setMargins(margins_ + QMargins(0, scale_->heightAbove(), 0, scale_->heightBelow()));
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(frequencyAxis_), static_cast<QAbstractAxis*>(swrAxis_)}) {
         axis->setLabelsFont(font);
@@ -185,6 +198,7 @@ void SwrChart::setDark(bool dark)
     limit_->setPen(limitPen);
     design_->setPen(QPen(c.design, 1));
     strips_->setColours(c.band, c.bandText);
+    scale_->setColours(c.text, c.grid, c.grid.lighter(dark ? 70 : 108));
 }
 
 }  // namespace tonvella

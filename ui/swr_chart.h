@@ -16,19 +16,22 @@ class QValueAxis;
 namespace tonvella {
 
 class BandStrips;
+class FrequencyAxis;
 
 class SwrChart : public QChart {
 public:
     SwrChart();
 
-    // The curves of a design across the span, each drawn row named as its legend entry says.
-    void showDesign(const NetworkDetails& details, const FrequencySpan& span,
+    // The curves of a design across the span, each drawn row named as its legend entry says;
+    // false where the frequency axis cannot label the span, and the chart is not to be shown.
+    bool showDesign(const NetworkDetails& details, const FrequencySpan& span,
                     const plot::Curves& curves, std::string_view separator);
     // The light or the dark theme's colours.
     void setDark(bool dark);
     void setTextFont(const QFont& font);
 
     const BandStrips& strips() const { return *strips_; }
+    const FrequencyAxis& frequencyScale() const { return *scale_; }
 
 private:
     QLogValueAxis* frequencyAxis_;
@@ -37,6 +40,8 @@ private:
     QLineSeries* limit_;
     QLineSeries* design_;
     BandStrips* strips_;
+    FrequencyAxis* scale_;
+    QMargins margins_;  // Qt Charts' own, before the frequency axis takes its room
 };
 
 }  // namespace tonvella

@@ -151,7 +151,10 @@ void SwrPlot::showDesign(const NetworkDetails& details)
         if (plot::drawn(details, row))
             curves.at(i) = swrCurve(details, row.form, row.parts, *span);
     }
-    chart_->showDesign(details, *span, curves, separator_);
+    if (!chart_->showDesign(details, *span, curves, separator_)) {
+        showText(text(texts::plot::noSpan));
+        return;
+    }
     const QString words = text(plot::description(details, *span, curves, separator_));
     view_->setAccessibleDescription(words);
     setAccessibleDescription(words);

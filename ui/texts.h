@@ -165,7 +165,8 @@ namespace tonvella::texts::plot {
 
 inline constexpr const char* title = "ROS in funzione della frequenza — Tonvella";
 inline constexpr const char* name = "ROS in funzione della frequenza";
-inline constexpr const char* frequencyAxis = "Frequenza [MHz]";
+// The frequency axis's title, with its unit (kHz, MHz, GHz, ...).
+inline constexpr const char* frequencyAxis = "Frequenza [%1]";
 inline constexpr const char* swrAxis = "ROS";
 inline constexpr const char* copyImage = "Copia immagine";
 

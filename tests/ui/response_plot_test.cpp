@@ -24,6 +24,8 @@
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/themes.h"
 #include "ui/band_strips.h"
+#include "ui/frequency_axis.h"
+#include "ui/swr_chart.h"
 
 namespace tonvella {
 namespace {
@@ -486,6 +488,26 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
     EXPECT_EQ(chart->axes(Qt::Horizontal).constFirst()->titleText(),
               QStringLiteral("Frequenza [MHz]"));
     EXPECT_EQ(chart->axes(Qt::Vertical).constFirst()->titleText(), QStringLiteral("ROS"));
+    // The frequencies under the plot at 1-2-5 steps, in the unit the span lies in, with the
+    // locale's separator and no grouping.
+    const auto* swrChart = dynamic_cast<SwrChart*>(chart);
+    ASSERT_NE(swrChart, nullptr);
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"5", "10", "20"}));
+    EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [MHz]"));
+    design("0.1", "50", "200");
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"50", "100", "200"}));
+    EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [kHz]"));
+    design("1500", "50", "200");
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"0,5", "1", "2"}));
+    EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [GHz]"));
+    design("430", "50", "5000");
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500", "1000"}));
+    // Far below a hertz the labels follow the design, in their own unit.
+    design("3.74e-13", "50", "200");
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500", "1000"}));
+    EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [nHz]"));
+    EXPECT_TRUE(emptyText().isEmpty()) << emptyText().toStdString();
+    design("14.2", "50", "200");
 
     QStringList strips;
     for (QGraphicsItem* item : chart->childItems())

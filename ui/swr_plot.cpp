@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QStackedLayout>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "ui/response_plot.h"
 #include "ui/swr_chart.h"
 #include "ui/texts.h"
+#include "ui/window_placement.h"
 
 namespace tonvella {
 
@@ -33,6 +35,12 @@ QString text(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The size the window opens at, and the smallest at which its axes, legend and band names still
+// read: the legend beside the plot, with its longest entries whole, leaves the plot some 400
+// pixels of width there.
+constexpr QSize wantedSize(920, 540);
+constexpr QSize smallestSize(760, 400);
+
 class SwrPlot : public QWidget, public ResponsePlot {
 public:
     explicit SwrPlot(QWidget* mainWindow);
@@ -44,10 +52,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void showText(const QString& line);
+    void placeOnScreen();
     void applyColours();
     void copyImage();
 
@@ -56,6 +66,7 @@ private:
     SwrChart* chart_;
     QChartView* view_;
     QLabel* message_;
+    bool placed_ = false;
 };
 
 SwrPlot::SwrPlot(QWidget* mainWindow)
@@ -69,7 +80,8 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     setWindowTitle(text(texts::plot::title));
     setAccessibleName(text(texts::plot::name));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(920, 540);
+    resize(wantedSize);
+    setMinimumSize(smallestSize);
     mainWindow->installEventFilter(this);
     qApp->installEventFilter(this);
 
@@ -119,6 +131,33 @@ void SwrPlot::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void SwrPlot::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
+}
+
+// At its first showing, over the middle of the main window and within the available area of the
+// screen that holds it, as large as wanted where that fits. Shown again, it stays where the user
+// left it.
+void SwrPlot::placeOnScreen()
+{
+    const QWidget* main = parentWidget();
+    const QScreen* screen = main->screen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = expectedFrame({}, {}, style()).size();
+    const QSize client = sizeWithin(wantedSize, smallestSize, frame, available);
+    resize(client);
+    QRect wanted({}, client + frame);
+    wanted.moveCenter(main->frameGeometry().center());
+    move(placeWithin(wanted, available));
 }
 
 void SwrPlot::changeEvent(QEvent* event)

@@ -325,6 +325,27 @@ TEST_F(ResponsePlotTest, EscapeClosesItAndItReopens)
     EXPECT_TRUE(first->isVisible());
 }
 
+// Opened on a screen smaller than it would be, it fits the screen the main window is on, frame
+// and all; moved and reopened, it stays where the user put it.
+TEST_F(ResponsePlotTest, FitsTheMainWindowsScreen)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
+    const QRect available = form.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(plot()->frameGeometry()))
+        << plot()->frameGeometry().width() << "x" << plot()->frameGeometry().height() << " in "
+        << available.width() << "x" << available.height();
+    // Offscreen, the screen is 800 x 600: the width shrinks, the height is as wanted.
+    EXPECT_LT(plot()->width(), 800);
+    EXPECT_EQ(plot()->height(), 540);
+    plot()->move(available.topLeft() + QPoint(3, 5));
+    plot()->close();
+    pressShortcut();
+    EXPECT_EQ(plot()->pos(), available.topLeft() + QPoint(3, 5));
+}
+
 // The desktop's theme changed while the plot is open: its background and strips follow at once,
 // and back again.
 TEST_F(ResponsePlotTest, FollowsAThemeChangeWhileOpen)

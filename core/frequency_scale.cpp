@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "core/engineering_text.h"
 
@@ -107,27 +108,31 @@ std::optional<FrequencyScale> frequencyScale(const FrequencySpan& span, int maxL
     // Too narrow for two of them: even steps of 1, 2 or 5 of a power of ten, the finest that
     // leaves no more than maxLabels.
     const double width = upper - lower;
+    if (width < 2 * upper * finestRelativeStep)
+        return std::nullopt;
     int k = static_cast<int>(std::floor(std::log10(width / maxLabels)));
     for (;; ++k) {
         for (const double m : {1.0, 2.0, 5.0}) {
             const double s = step(m, k);
-            const double first = std::ceil(lower / s);
-            const double last = std::floor(upper / s);
+            const auto first = static_cast<std::int64_t>(std::ceil(lower / s));
+            const auto last = static_cast<std::int64_t>(std::floor(upper / s));
             if (last - first + 1 > maxLabels)
                 continue;
             if (s < upper * finestRelativeStep)
                 return std::nullopt;
             const int decimals = std::max(0, -k);
-            for (double n = first; n <= last; ++n) {
-                const double v = n * s;
+            for (std::int64_t n = first; n <= last; ++n) {
+                const double v = static_cast<double>(n) * s;
                 scale.labels.push_back(
                     {v * scale.unitMegahertz, engineering::fixed(v, decimals, separator)});
             }
             const int parts = m == 2 ? 4 : 5;
             const double minor = s / parts;
-            for (double n = std::ceil(lower / minor); n * minor <= upper; ++n)
-                if (std::fmod(n, parts) != 0)
-                    scale.minorLines.push_back(n * minor * scale.unitMegahertz);
+            for (std::int64_t n = first * parts - parts + 1; n < (last + 1) * parts; ++n) {
+                const double v = static_cast<double>(n) * minor;
+                if (n % parts != 0 && v >= lower && v <= upper)
+                    scale.minorLines.push_back(v * scale.unitMegahertz);
+            }
             return scale;
         }
     }

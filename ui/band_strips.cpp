@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tonvella {
 
@@ -29,7 +30,8 @@ std::vector<std::optional<LabelSpot>> placeLabels(std::span<const double> centre
                                                   double gap, std::optional<double> mark, int rows)
 {
     std::vector<std::optional<LabelSpot>> spots(centres.size());
-    std::vector<double> rowEnds(static_cast<std::size_t>(std::max(rows, 0)), -INFINITY);
+    std::vector<double> rowEnds(static_cast<std::size_t>(std::max(rows, 0)),
+                                -std::numeric_limits<double>::infinity());
     for (std::size_t i = 0; i < centres.size(); ++i) {
         const double wanted = centres[i] - width / 2;
         // Where the name would cross the mark, on whichever side of it is nearer.

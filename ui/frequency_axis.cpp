@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+#include <limits>
 
 #include "ui/plot_texts.h"
 #include "ui/texts.h"
@@ -86,7 +87,7 @@ void FrequencyAxis::place()
         if (!s)
             break;
         bool apart = true;
-        double end = -INFINITY;
+        double end = -std::numeric_limits<double>::infinity();
         for (const ScaleLabel& l : s->labels) {
             const double w = metrics.horizontalAdvance(text(l.text));
             const double left = x(l.megahertz) - w / 2;

@@ -85,7 +85,7 @@ std::string curveName(const NetworkDetails& details, const CurveRow& row,
                       std::string_view separator)
 {
     const bool lowPass = row.form == Form::LowPass;
-    const std::string form = lowPass ? text::lowPass : text::highPass;
+    std::string form = lowPass ? text::lowPass : text::highPass;
     if (row.parts == CurveParts::Exact)
         return form;
     const FormDetails& f = formOf(details, row.form);

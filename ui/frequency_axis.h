@@ -39,6 +39,7 @@ public:
 
     // As drawn: the numbers, lowest first, and the title.
     QStringList labels() const;
+    const std::optional<FrequencyScale>& scale() const { return scale_; }
     QString title() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/plot_texts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/engineering_text.h"
 #include "core/swr_band.h"
@@ -168,6 +169,30 @@ std::string description(const NetworkDetails& details, const FrequencySpan& span
         words += fill(text::amateurBandsLine, {names});
     }
     return words;
+}
+
+std::string readout(const NetworkDetails& details, double megahertz, std::string_view unit,
+                    double unitMegahertz, std::string_view separator)
+{
+    constexpr int digits = 4;
+    // The frequency as the readout writes it, so that its SWRs are those of the number read.
+    const double inUnit = megahertz / unitMegahertz;
+    const double power = std::pow(10.0, std::floor(std::log10(inUnit)) - (digits - 1));
+    const double shown = std::round(inUnit / power) * power;
+    std::string curves;
+    for (const CurveRow& row : curveRows) {
+        if (!drawn(details, row))
+            continue;
+        const std::optional<double> swr =
+            swrAt(details, row.form, row.parts, shown * unitMegahertz);
+        if (!swr)
+            continue;
+        if (!curves.empty())
+            curves += "; ";
+        curves += fill(text::readoutCurve,
+                       {curveName(details, row, separator), engineering::swr(*swr, separator)});
+    }
+    return fill(text::readout, {engineering::significant(shown, digits, separator), unit, curves});
 }
 
 }  // namespace tonvella::plot

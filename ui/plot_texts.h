@@ -65,4 +65,10 @@ std::string designFrequency(const NetworkDetails& details, std::string_view sepa
 std::string description(const NetworkDetails& details, const FrequencySpan& span,
                         const Curves& curves, std::string_view separator);
 
+// The readout at a cursor: its frequency to four significant digits in the axis's unit (unit,
+// unitMegahertz MHz), then each drawn curve's name and its SWR at that frequency as written,
+// from the core's response: "14,35 MHz: Passa-basso ROS 1,31; Passa-alto ROS 1,24; ...".
+std::string readout(const NetworkDetails& details, double megahertz, std::string_view unit,
+                    double unitMegahertz, std::string_view separator);
+
 }  // namespace tonvella::plot

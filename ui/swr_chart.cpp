@@ -1,10 +1,13 @@
 #include "ui/swr_chart.h"
 
+#include <QGraphicsLineItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "core/swr_band.h"
 #include "ui/band_strips.h"
@@ -66,6 +69,8 @@ const PlotColours darkColours{
 };
 
 constexpr double curveWidth = 2;
+// The readout's line above the curves, under the bands' names.
+constexpr qreal cursorDepth = 90;
 // The SWR axis starts this share of its height below 1, so that a curve at a perfect match runs
 // clear of the axis line.
 constexpr double belowPerfect = 0.02;
@@ -88,8 +93,11 @@ SwrChart::SwrChart()
       design_(new QLineSeries),
       strips_(new BandStrips(this)),
       scale_(new FrequencyAxis(this)),
-      margins_(margins())
+      margins_(margins()),
+      cursorLine_(new QGraphicsLineItem(this))
 {
+    cursorLine_->setZValue(cursorDepth);
+    cursorLine_->setVisible(false);
     setBackgroundRoundness(0);
     legend()->setAlignment(Qt::AlignRight);
     legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
@@ -129,6 +137,7 @@ SwrChart::SwrChart()
     connect(this, &QChart::plotAreaChanged, this, [this] {
         strips_->place();
         scale_->place();
+        showCursorAt(cursorAt_);
     });
 }
 
@@ -136,6 +145,7 @@ bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& sp
                           const plot::Curves& curves, std::string_view separator)
 {
     frequencyAxis_->setRange(span.lower, span.upper);
+    span_ = span;
     const QString designWords = text(plot::designFrequency(details, separator));
     if (!scale_->show(span, details.f, designWords, std::string(separator)))
         return false;
@@ -153,6 +163,30 @@ bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& sp
     design_->setName(designWords);
     strips_->show(span, details.f);
     return true;
+}
+
+void SwrChart::showCursorAt(std::optional<double> megahertz)
+{
+    cursorAt_ = megahertz;
+    if (!megahertz) {
+        cursorLine_->setVisible(false);
+        return;
+    }
+    const QRectF area = plotArea();
+    const double x = mapToPosition(QPointF(*megahertz, plotSwrTop), limit_).x();
+    cursorLine_->setLine(QLineF(x, area.top(), x, area.bottom()));
+    cursorLine_->setVisible(true);
+}
+
+std::optional<double> SwrChart::frequencyAt(const QPointF& position) const
+{
+    const QRectF area = plotArea();
+    if (position.x() < area.left() || position.x() > area.right())
+        return std::nullopt;
+    // The logarithmic axis's own mapping, undone.
+    const double t = (position.x() - area.left()) / area.width();
+    return std::clamp(span_.lower * std::pow(span_.upper / span_.lower, t), span_.lower,
+                      span_.upper);
 }
 
 void SwrChart::setTextFont(const QFont& font)
@@ -197,6 +231,9 @@ void SwrChart::setDark(bool dark)
     limitPen.setDashPattern({1, 2});
     limit_->setPen(limitPen);
     design_->setPen(QPen(c.design, 1));
+    QPen cursorPen(c.text, 1);
+    cursorPen.setDashPattern({4, 3});
+    cursorLine_->setPen(cursorPen);
     strips_->setColours(c.band, c.bandText);
     scale_->setColours(c.text, c.grid, c.grid.lighter(dark ? 70 : 108));
 }

@@ -6,9 +6,11 @@
 // ui/plot_texts.h.
 #include <QChart>
 #include <array>
+#include <optional>
 
 #include "ui/plot_texts.h"
 
+class QGraphicsLineItem;
 class QLineSeries;
 class QLogValueAxis;
 class QValueAxis;
@@ -33,6 +35,13 @@ public:
     const BandStrips& strips() const { return *strips_; }
     const FrequencyAxis& frequencyScale() const { return *scale_; }
 
+    // The readout's vertical line at a frequency (MHz), or none.
+    void showCursorAt(std::optional<double> megahertz);
+    // The frequency at a point of the chart within its plot area, else none.
+    std::optional<double> frequencyAt(const QPointF& position) const;
+    std::optional<double> cursor() const { return cursorAt_; }
+    const FrequencySpan& span() const { return span_; }
+
 private:
     QLogValueAxis* frequencyAxis_;
     QValueAxis* swrAxis_;
@@ -41,7 +50,10 @@ private:
     QLineSeries* design_;
     BandStrips* strips_;
     FrequencyAxis* scale_;
-    QMargins margins_;  // Qt Charts' own, before the frequency axis takes its room
+    QMargins margins_;
+    QGraphicsLineItem* cursorLine_;
+    std::optional<double> cursorAt_;
+    FrequencySpan span_{1, 10};  // Qt Charts' own, before the frequency axis takes its room
 };
 
 }  // namespace tonvella

@@ -1,6 +1,7 @@
 // The SWR-across-frequency window (see ui/response_plot.h): its pages (the chart, or one line
 // saying why there is none), its menu, and its life beside the main window. The chart is
 // ui/swr_chart.h; its words are ui/plot_texts.h; every curve comes from the core.
+#include <QAccessible>
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
@@ -10,11 +11,16 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/swr_curve.h"
+#include "ui/frequency_axis.h"
 #include "ui/plot_texts.h"
 #include "ui/response_plot.h"
 #include "ui/swr_chart.h"
@@ -58,6 +64,9 @@ protected:
 private:
     void showText(const QString& line);
     void placeOnScreen();
+    // The readout's cursor at a frequency, or none: its line and its words.
+    void moveCursor(std::optional<double> megahertz);
+    bool cursorEvent(QEvent* event);
     void applyColours();
     void copyImage();
 
@@ -66,6 +75,8 @@ private:
     SwrChart* chart_;
     QChartView* view_;
     QLabel* message_;
+    QLabel* readout_;
+    std::optional<NetworkDetails> details_;
     bool placed_ = false;
 };
 
@@ -74,7 +85,8 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
       pages_(new QStackedLayout(this)),
       chart_(new SwrChart),
       view_(new QChartView(chart_, this)),
-      message_(new QLabel(this))
+      message_(new QLabel(this)),
+      readout_(new QLabel(this))
 {
     setObjectName(QStringLiteral("ResponsePlot"));
     setWindowTitle(text(texts::plot::title));
@@ -97,8 +109,21 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     });
     message_->setObjectName(QStringLiteral("ResponseMessage"));
     message_->setAlignment(Qt::AlignCenter);
-    pages_->addWidget(view_);
+    // The chart with the readout under it, or the message.
+    auto* chartPage = new QWidget(this);
+    auto* column = new QVBoxLayout(chartPage);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(view_, 1);
+    column->addWidget(readout_);
+    readout_->setObjectName(QStringLiteral("ResponseReadout"));
+    readout_->setWordWrap(true);
+    readout_->setContentsMargins(8, 2, 8, 6);
+    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pages_->addWidget(chartPage);
     pages_->addWidget(message_);
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->installEventFilter(this);
+    view_->installEventFilter(this);
     // The plot takes the keyboard's focus, so that Escape reaches the window wherever it is shown.
     view_->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(view_);
@@ -116,6 +141,8 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
 // open: the application hears of a changed palette, a window of its own need not.
 bool SwrPlot::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == view_ || watched == view_->viewport()) && cursorEvent(event))
+        return true;
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
         applyColours();
     else if (watched == parentWidget() && event->type() == QEvent::Close)
@@ -131,6 +158,57 @@ void SwrPlot::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The mouse over the plot, or the arrow keys while it has the focus, move the readout's cursor.
+bool SwrPlot::cursorEvent(QEvent* event)
+{
+    if (!details_)
+        return false;
+    switch (event->type()) {
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            moveCursor(chart_->frequencyAt(view_->mapToScene(mouse->position().toPoint())));
+            return false;
+        }
+        case QEvent::FocusIn:
+            if (!chart_->cursor())
+                moveCursor(details_->f);
+            return false;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)
+                return false;
+            // A two-hundredth of the axis a press, a twentieth with Shift.
+            const FrequencySpan& span = chart_->span();
+            const double steps = key->modifiers().testFlag(Qt::ShiftModifier) ? 20 : 200;
+            const double factor = std::pow(span.upper / span.lower, 1 / steps);
+            const double from = chart_->cursor().value_or(details_->f);
+            moveCursor(std::clamp(key->key() == Qt::Key_Right ? from * factor : from / factor,
+                                  span.lower, span.upper));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void SwrPlot::moveCursor(std::optional<double> megahertz)
+{
+    chart_->showCursorAt(megahertz);
+    const std::optional<FrequencyScale>& scale = chart_->frequencyScale().scale();
+    const QString words = megahertz && details_ && scale
+                              ? text(plot::readout(*details_, *megahertz, scale->unit,
+                                                   scale->unitMegahertz, separator_))
+                              : text(texts::plot::readoutHint);
+    if (words == readout_->text())
+        return;
+    readout_->setText(words);
+    readout_->setAccessibleName(words);
+    // A screen reader hears the readout as it changes, from the plot that has the focus.
+    view_->setAccessibleName(words);
+    QAccessibleEvent changed(view_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SwrPlot::showEvent(QShowEvent* event)
@@ -194,10 +272,15 @@ void SwrPlot::showDesign(const NetworkDetails& details)
         showText(text(texts::plot::noSpan));
         return;
     }
+    details_ = details;
+    moveCursor(chart_->cursor() && chart_->cursor() >= span->lower &&
+                       chart_->cursor() <= span->upper
+                   ? chart_->cursor()
+                   : std::nullopt);
     const QString words = text(plot::description(details, *span, curves, separator_));
     view_->setAccessibleDescription(words);
     setAccessibleDescription(words);
-    pages_->setCurrentWidget(view_);
+    pages_->setCurrentWidget(view_->parentWidget());
 }
 
 void SwrPlot::showEmpty(EmptyPlot reason)
@@ -207,6 +290,8 @@ void SwrPlot::showEmpty(EmptyPlot reason)
 
 void SwrPlot::showText(const QString& line)
 {
+    details_.reset();
+    chart_->showCursorAt(std::nullopt);
     message_->setText(line);
     setAccessibleDescription(line);
     view_->setAccessibleDescription(QString());

@@ -179,6 +179,12 @@ inline constexpr const char* bothSeries = "%1 ed %2";
 // A legend entry whose whole curve lies above the plot's top.
 inline constexpr const char* aboveTopEntry = "%1 (sopra ROS %2, fuori dal grafico)";
 inline constexpr const char* swrLimitLine = "ROS 2";
+// The readout at the cursor: the frequency, its unit, then each curve's name and SWR.
+inline constexpr const char* readout = "%1 %2: %3";
+inline constexpr const char* readoutCurve = "%1 ROS %2";
+// Under the plot before the cursor is on it.
+inline constexpr const char* readoutHint =
+    "Passare con il mouse sul grafico, o usare le frecce, per leggere il ROS a ogni frequenza";
 inline constexpr const char* designFrequency = "f = %1 MHz";
 
 // What the window says when it has no curve to show.

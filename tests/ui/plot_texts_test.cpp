@@ -104,6 +104,25 @@ TEST(PlotTexts, DescriptionNamesEachCurveDrawnOnce)
         << words;
 }
 
+// The readout names the frequency with four digits in the axis's unit and every drawn curve once,
+// in the legend's order; at the design frequency the exact designs match perfectly.
+TEST(PlotTexts, ReadoutNamesEachDrawnCurve)
+{
+    const NetworkDetails d = designed("14.2", "50", "200");
+    const std::string at = plot::readout(d, 14.2, "MHz", 1, ",");
+    EXPECT_TRUE(
+        at.starts_with("14,20 MHz: Passa-basso ROS 1,00; Passa-basso E12 ed E24: L 1,0 µH, "
+                       "C 100 pF ROS "))
+        << at;
+    EXPECT_NE(at.find("; Passa-alto ROS 1,00; Passa-alto E12: L1 1,2 µH, C1 150 pF ROS "),
+              std::string::npos)
+        << at;
+    EXPECT_EQ(at.find("Passa-basso E24"), std::string::npos) << at;
+    const std::string low =
+        plot::readout(designed("0.1", "50", "200"), 0.123456, "kHz", 0.001, ",");
+    EXPECT_TRUE(low.starts_with("123,5 kHz: Passa-basso ROS ")) << low;
+}
+
 struct Spot {
     double left;
     int row;

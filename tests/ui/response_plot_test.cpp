@@ -81,7 +81,7 @@ protected:
     QString emptyText() const
     {
         auto* pages = qobject_cast<QStackedLayout*>(plot()->layout());
-        if (pages->currentWidget() == view())
+        if (pages->currentWidget()->isAncestorOf(view()))
             return {};
         return qobject_cast<QLabel*>(pages->currentWidget())->text();
     }
@@ -344,6 +344,75 @@ TEST_F(ResponsePlotTest, FitsTheMainWindowsScreen)
     plot()->close();
     pressShortcut();
     EXPECT_EQ(plot()->pos(), available.topLeft() + QPoint(3, 5));
+}
+
+// The mouse over the plot reads each curve's SWR at the frequency under it, as the tests' own
+// circuit gives it at the frequency the readout names; the arrow keys move the same cursor, and a
+// screen reader hears the readout from the plot.
+TEST_F(ResponsePlotTest, ReadoutGivesTheCircuitsSwrUnderTheCursor)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(plot()));
+    auto* readout = plot()->findChild<QLabel*>(QStringLiteral("ResponseReadout"));
+    ASSERT_NE(readout, nullptr);
+    QChart* chart = view()->chart();
+    const QRegularExpression at(QStringLiteral("^([0-9.]+) MHz: "));
+    const double lowL = 50 * std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
+    const double lowC = 1e6 * std::sqrt(3.0) / (200 * 2 * 3.141592654 * 14.2);
+    const double highC1 = 1e6 / (50 * std::sqrt(3.0) * 2 * 3.141592654 * 14.2);
+    const double highL1 = 200 / std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
+    const auto check = [&](const QString& words) {
+        const QRegularExpressionMatch f = at.match(words);
+        ASSERT_TRUE(f.hasMatch()) << words.toStdString();
+        const double mhz = f.captured(1).toDouble();
+        struct Row {
+            const char* name;
+            bool lowPass;
+            double series;
+            double shunt;
+        };
+        for (const Row& row : {Row{"Passa-basso", true, lowL, lowC},
+                               Row{"Passa-basso E12 ed E24: L 1.0 µH, C 100 pF", true, 1.0, 100},
+                               Row{"Passa-alto", false, highC1, highL1},
+                               Row{"Passa-alto E12: L1 1.2 µH, C1 150 pF", false, 150, 1.2}}) {
+            SCOPED_TRACE(row.name);
+            const QRegularExpression swr(QRegularExpression::escape(QString::fromUtf8(row.name)) +
+                                         QStringLiteral(" ROS ([0-9.]+)(;|$)"));
+            const QRegularExpressionMatch m = swr.match(words);
+            ASSERT_TRUE(m.hasMatch()) << words.toStdString();
+            const double expected =
+                circuit::swrAtMegahertz({row.lowPass, row.series, row.shunt, 200, 50}, mhz);
+            // Half a unit of the last digit written: two decimals below 10, three significant
+            // digits from 10 up.
+            const double half =
+                expected < 10 ? 0.005 : 0.5 * std::pow(10.0, std::floor(std::log10(expected)) - 2);
+            EXPECT_NEAR(m.captured(1).toDouble(), expected, half + 1e-9 * expected)
+                << mhz << " MHz: " << words.toStdString();
+        }
+    };
+    for (const double mhz : {6.0, 12.0, 14.2, 17.5, 30.0}) {
+        const QPointF scene = chart->mapToPosition(QPointF(mhz, 3), series("lowPass"));
+        QTest::mouseMove(plot()->windowHandle(),
+                         view()->viewport()->mapTo(plot(), view()->mapFromScene(scene)));
+        SCOPED_TRACE(mhz);
+        check(readout->text());
+        const double read = at.match(readout->text()).captured(1).toDouble();
+        EXPECT_NEAR(read, mhz, mhz * 0.01);
+    }
+    // The keyboard: the cursor moves right and left from where it is, and is heard.
+    view()->setFocus();
+    const double before = at.match(readout->text()).captured(1).toDouble();
+    QTest::keyClick(view(), Qt::Key_Right);
+    QTest::keyClick(view(), Qt::Key_Right);
+    const double after = at.match(readout->text()).captured(1).toDouble();
+    EXPECT_GT(after, before);
+    check(readout->text());
+    QTest::keyClick(view(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_LT(at.match(readout->text()).captured(1).toDouble(), after);
+    check(readout->text());
+    EXPECT_EQ(view()->accessibleName(), readout->text());
 }
 
 // The desktop's theme changed while the plot is open: its background and strips follow at once,

@@ -212,4 +212,14 @@ std::span<const AmateurBand> bandsWithin(const FrequencySpan& span)
     return {first, last};
 }
 
+std::optional<double> swrAt(const NetworkDetails& details, Form form, CurveParts parts,
+                            double megahertz)
+{
+    const std::optional<PartRatios> ratios = ratiosOf(details, form, parts);
+    if (!ratios)
+        return std::nullopt;
+    return scaledMismatch(form, details.q, ratios->series, ratios->shunt, megahertz / details.f)
+        .swr;
+}
+
 }  // namespace tonvella

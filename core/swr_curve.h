@@ -43,6 +43,12 @@ struct CurvePoint {
 std::vector<CurvePoint> swrCurve(const NetworkDetails& details, Form form, CurveParts parts,
                                  const FrequencySpan& span);
 
+// The SWR the generator sees at one frequency (MHz) with the form built from the given parts,
+// from the core's network response, as swrCurve computes its points but not held at a ceiling.
+// Absent where the form has no such pair.
+std::optional<double> swrAt(const NetworkDetails& details, Form form, CurveParts parts,
+                            double megahertz);
+
 // What a curve that swrCurve gave for these parts shows in words: its lowest point, with its SWR
 // even where the curve holds it at the ceiling, and
 // the band around it with SWR <= 2, its edges found from the core's response. An absent edge lies

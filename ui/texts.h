@@ -159,16 +159,26 @@ namespace tonvella::texts::plot {
 
 inline constexpr const char* title = "ROS in funzione della frequenza — Tonvella";
 inline constexpr const char* name = "ROS in funzione della frequenza";
-inline constexpr const char* frequencyAxis = "Frequenza [MHz]";
+// The frequency axis's title, with its unit (kHz, MHz, GHz, ...).
+inline constexpr const char* frequencyAxis = "Frequenza [%1]";
 inline constexpr const char* swrAxis = "ROS";
 inline constexpr const char* copyImage = "Copia immagine";
 
 inline constexpr const char* lowPass = "Passa-basso";
 inline constexpr const char* highPass = "Passa-alto";
-// A form's pair of standard values: the form, the series (E12 or E24), then the two parts' values
-// in the result boxes' order (L and C, L1 and C1).
-inline constexpr const char* standardPair = "%1 %2 (%3, %4)";
+// A form's pair of standard values: the form, the series (E12 or E24, or both where the pairs are
+// the same), then the two parts' names and values in the result boxes' order (L and C, L1 and C1).
+inline constexpr const char* standardPair = "%1 %2: %3 %4, %5 %6";
+inline constexpr const char* bothSeries = "%1 ed %2";
+// A legend entry whose whole curve lies above the plot's top.
+inline constexpr const char* aboveTopEntry = "%1 (sopra ROS %2, fuori dal grafico)";
 inline constexpr const char* swrLimitLine = "ROS 2";
+// The readout at the cursor: the frequency, its unit, then each curve's name and SWR.
+inline constexpr const char* readout = "%1 %2: %3";
+inline constexpr const char* readoutCurve = "%1 ROS %2";
+// Under the plot before the cursor is on it.
+inline constexpr const char* readoutHint =
+    "Passare con il mouse sul grafico, o usare le frecce, per leggere il ROS a ogni frequenza";
 inline constexpr const char* designFrequency = "f = %1 MHz";
 
 // What the window says when it has no curve to show.

@@ -21,6 +21,12 @@ QPoint placeWithin(const QRect& frame, const QRect& available)
             placeAlong(frame.top(), frame.height(), available.top(), available.height())};
 }
 
+QSize sizeWithin(const QSize& wanted, const QSize& smallest, const QSize& frame,
+                 const QRect& available)
+{
+    return wanted.boundedTo(available.size() - frame).expandedTo(smallest);
+}
+
 QRect expectedFrame(const QPoint& topLeft, const QSize& client, const QStyle* style)
 {
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);

@@ -23,6 +23,9 @@
 #include "tests/circuit.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/themes.h"
+#include "ui/band_strips.h"
+#include "ui/frequency_axis.h"
+#include "ui/swr_chart.h"
 
 namespace tonvella {
 namespace {
@@ -61,6 +64,14 @@ protected:
         return nullptr;
     }
 
+    const BandStrips* strips() const
+    {
+        for (QGraphicsItem* item : view()->chart()->childItems())
+            if (const auto* s = dynamic_cast<const BandStrips*>(item))
+                return s;
+        return nullptr;
+    }
+
     QLogValueAxis* frequencyAxis() const
     {
         return qobject_cast<QLogValueAxis*>(view()->chart()->axes(Qt::Horizontal).constFirst());
@@ -70,7 +81,7 @@ protected:
     QString emptyText() const
     {
         auto* pages = qobject_cast<QStackedLayout*>(plot()->layout());
-        if (pages->currentWidget() == view())
+        if (pages->currentWidget()->isAncestorOf(view()))
             return {};
         return qobject_cast<QLabel*>(pages->currentWidget())->text();
     }
@@ -284,6 +295,150 @@ TEST_F(ResponsePlotTest, CurvesAreTheCircuitsResponse)
     }
 }
 
+// Escape closes the plot and leaves the main window; opened again it is the same window, brought
+// up to date with the design calculated meanwhile.
+TEST_F(ResponsePlotTest, EscapeClosesItAndItReopens)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    QWidget* first = plot();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(first->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(form.isVisible());
+
+    design("7.1", "50", "600");
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(plot(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_NEAR(series("designFrequency")->at(0).x(), 7.1, 1e-12);
+    EXPECT_NEAR(frequencyAxis()->min(), 7.1 / 3, 1e-9);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    QTest::keyClick(first->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(first->isVisible());
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(first->isVisible());
+}
+
+// Opened on a screen smaller than it would be, it fits the screen the main window is on, frame
+// and all; moved and reopened, it stays where the user put it.
+TEST_F(ResponsePlotTest, FitsTheMainWindowsScreen)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
+    const QRect available = form.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(plot()->frameGeometry()))
+        << plot()->frameGeometry().width() << "x" << plot()->frameGeometry().height() << " in "
+        << available.width() << "x" << available.height();
+    // Offscreen, the screen is 800 x 600: the width shrinks, the height is as wanted.
+    EXPECT_LT(plot()->width(), 800);
+    EXPECT_EQ(plot()->height(), 540);
+    plot()->move(available.topLeft() + QPoint(3, 5));
+    plot()->close();
+    pressShortcut();
+    EXPECT_EQ(plot()->pos(), available.topLeft() + QPoint(3, 5));
+}
+
+// The mouse over the plot reads each curve's SWR at the frequency under it, as the tests' own
+// circuit gives it at the frequency the readout names; the arrow keys move the same cursor, and a
+// screen reader hears the readout from the plot.
+TEST_F(ResponsePlotTest, ReadoutGivesTheCircuitsSwrUnderTheCursor)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(plot()));
+    auto* readout = plot()->findChild<QLabel*>(QStringLiteral("ResponseReadout"));
+    ASSERT_NE(readout, nullptr);
+    QChart* chart = view()->chart();
+    const QRegularExpression at(QStringLiteral("^([0-9.]+) MHz: "));
+    const double lowL = 50 * std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
+    const double lowC = 1e6 * std::sqrt(3.0) / (200 * 2 * 3.141592654 * 14.2);
+    const double highC1 = 1e6 / (50 * std::sqrt(3.0) * 2 * 3.141592654 * 14.2);
+    const double highL1 = 200 / std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
+    const auto check = [&](const QString& words) {
+        const QRegularExpressionMatch f = at.match(words);
+        ASSERT_TRUE(f.hasMatch()) << words.toStdString();
+        const double mhz = f.captured(1).toDouble();
+        struct Row {
+            const char* name;
+            bool lowPass;
+            double series;
+            double shunt;
+        };
+        for (const Row& row : {Row{"Passa-basso", true, lowL, lowC},
+                               Row{"Passa-basso E12 ed E24: L 1.0 µH, C 100 pF", true, 1.0, 100},
+                               Row{"Passa-alto", false, highC1, highL1},
+                               Row{"Passa-alto E12: L1 1.2 µH, C1 150 pF", false, 150, 1.2}}) {
+            SCOPED_TRACE(row.name);
+            const QRegularExpression swr(QRegularExpression::escape(QString::fromUtf8(row.name)) +
+                                         QStringLiteral(" ROS ([0-9.]+)(;|$)"));
+            const QRegularExpressionMatch m = swr.match(words);
+            ASSERT_TRUE(m.hasMatch()) << words.toStdString();
+            const double expected =
+                circuit::swrAtMegahertz({row.lowPass, row.series, row.shunt, 200, 50}, mhz);
+            // Half a unit of the last digit written: two decimals below 10, three significant
+            // digits from 10 up.
+            const double half =
+                expected < 10 ? 0.005 : 0.5 * std::pow(10.0, std::floor(std::log10(expected)) - 2);
+            EXPECT_NEAR(m.captured(1).toDouble(), expected, half + 1e-9 * expected)
+                << mhz << " MHz: " << words.toStdString();
+        }
+    };
+    for (const double mhz : {6.0, 12.0, 14.2, 17.5, 30.0}) {
+        const QPointF scene = chart->mapToPosition(QPointF(mhz, 3), series("lowPass"));
+        QTest::mouseMove(plot()->windowHandle(),
+                         view()->viewport()->mapTo(plot(), view()->mapFromScene(scene)));
+        SCOPED_TRACE(mhz);
+        check(readout->text());
+        const double read = at.match(readout->text()).captured(1).toDouble();
+        EXPECT_NEAR(read, mhz, mhz * 0.01);
+    }
+    // The keyboard: the cursor moves right and left from where it is, and is heard.
+    view()->setFocus();
+    const double before = at.match(readout->text()).captured(1).toDouble();
+    QTest::keyClick(view(), Qt::Key_Right);
+    QTest::keyClick(view(), Qt::Key_Right);
+    const double after = at.match(readout->text()).captured(1).toDouble();
+    EXPECT_GT(after, before);
+    check(readout->text());
+    QTest::keyClick(view(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_LT(at.match(readout->text()).captured(1).toDouble(), after);
+    check(readout->text());
+    EXPECT_EQ(view()->accessibleName(), readout->text());
+}
+
+// The desktop's theme changed while the plot is open: its background and strips follow at once,
+// and back again.
+TEST_F(ResponsePlotTest, FollowsAThemeChangeWhileOpen)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
+    const auto background = [&] {
+        const QImage image = view()->grab().toImage();
+        const QRectF area = view()->chart()->plotArea();
+        const qreal scale = view()->devicePixelRatioF();
+        return image.pixel(static_cast<int>((area.left() + 3) * scale),
+                           static_cast<int>((area.bottom() - 3) * scale));
+    };
+    EXPECT_GT(luminance(background()), 0.8);
+    {
+        const ThemedPalette dark(darkPalette());
+        EXPECT_LT(luminance(background()), 0.05);
+        EXPECT_GT(luminance(view()->chart()->legend()->labelColor().rgb()), 0.8);
+    }
+    EXPECT_GT(luminance(background()), 0.8);
+}
+
 int distance(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
@@ -357,6 +512,52 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
     EXPECT_GT(distance(corner, series("highPass")->pen().color().rgb()), 100);
 }
 
+// Every strip the span reaches is at least 4 px wide and stands at least 1.5:1 against the
+// background; no band's name crosses another or the mark at f; a curve at a perfect match lies
+// clear above the axis line. Sampled just above the axis line, where no curve reaches.
+TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
+{
+    design("14.2", "50", "200");
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
+    QChart* chart = view()->chart();
+    const QImage image = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = view()->devicePixelRatioF();
+    const QRectF area = chart->plotArea();
+    const int low = static_cast<int>((area.bottom() - 3) * scale);
+    const QRgb background = image.pixel(static_cast<int>((area.left() + 3) * scale), low);
+    const BandStrips* bands = strips();
+    ASSERT_NE(bands, nullptr);
+    // 60 m (5,3515 to 5,3665 MHz) to 10 m, as the span f/3 to 3f reaches.
+    for (std::size_t i = 4; i <= 11; ++i) {
+        SCOPED_TRACE(i);
+        const std::optional<std::pair<double, double>> extent = bands->stripExtent(i);
+        ASSERT_TRUE(extent);
+        EXPECT_GE(extent->second - extent->first, 4.0);
+        const QRgb strip =
+            image.pixel(static_cast<int>((extent->first + extent->second) / 2 * scale), low);
+        EXPECT_GE(contrast(strip, background), 1.5) << std::hex << strip << " on " << background;
+    }
+    EXPECT_FALSE(bands->stripExtent(3)) << "80 m lies below the span";
+
+    const double mark = chart->mapToPosition(QPointF(14.2, 3), series("designFrequency")).x();
+    const std::vector<const QGraphicsSimpleTextItem*> names = bands->shownNames();
+    EXPECT_EQ(names.size(), 8U);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QRectF a = names[i]->sceneBoundingRect();
+        SCOPED_TRACE(names[i]->text().toStdString());
+        EXPECT_TRUE(area.contains(a));
+        EXPECT_FALSE(a.left() <= mark && mark <= a.right()) << "crosses the mark at f";
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(a.intersects(names[j]->sceneBoundingRect()))
+                << "crosses " << names[j]->text().toStdString();
+    }
+
+    const double perfect = chart->mapToPosition(QPointF(14.2, 1), series("lowPass")).y();
+    EXPECT_LE(perfect, area.bottom() - 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, PlotPixelsTest,
                          testing::Values(Theme{"Light", lightPalette}, Theme{"Dark", darkPalette}),
                          caseName);
@@ -377,6 +578,26 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
     EXPECT_EQ(chart->axes(Qt::Horizontal).constFirst()->titleText(),
               QStringLiteral("Frequenza [MHz]"));
     EXPECT_EQ(chart->axes(Qt::Vertical).constFirst()->titleText(), QStringLiteral("ROS"));
+    // The frequencies under the plot at 1-2-5 steps, in the unit the span lies in, with the
+    // locale's separator and no grouping.
+    const auto* swrChart = dynamic_cast<SwrChart*>(chart);
+    ASSERT_NE(swrChart, nullptr);
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"5", "10", "20"}));
+    EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [MHz]"));
+    design("0.1", "50", "200");
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"50", "100", "200"}));
+    EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [kHz]"));
+    design("1500", "50", "200");
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"0,5", "1", "2"}));
+    EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [GHz]"));
+    design("430", "50", "5000");
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500", "1000"}));
+    // Far below a hertz the labels follow the design, in their own unit.
+    design("3.74e-13", "50", "200");
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500", "1000"}));
+    EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [nHz]"));
+    EXPECT_TRUE(emptyText().isEmpty()) << emptyText().toStdString();
+    design("14.2", "50", "200");
 
     QStringList strips;
     for (QGraphicsItem* item : chart->childItems())
@@ -389,13 +610,15 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
     for (QLegendMarker* marker : chart->legend()->markers())
         if (marker->isVisible())
             legend << marker->label();
+    // The low-pass form's E12 and E24 pairs are the same, 1 µH and 100 pF: one curve for both.
     EXPECT_EQ(legend, (QStringList{QString::fromUtf8("Passa-basso"),
-                                   QString::fromUtf8("Passa-basso E12 (1,0 µH, 100 pF)"),
-                                   QString::fromUtf8("Passa-basso E24 (1,0 µH, 100 pF)"),
+                                   QString::fromUtf8("Passa-basso E12 ed E24: L 1,0 µH, C 100 pF"),
                                    QString::fromUtf8("Passa-alto"),
-                                   QString::fromUtf8("Passa-alto E12 (1,2 µH, 150 pF)"),
-                                   QString::fromUtf8("Passa-alto E24 (1,3 µH, 130 pF)"),
+                                   QString::fromUtf8("Passa-alto E12: L1 1,2 µH, C1 150 pF"),
+                                   QString::fromUtf8("Passa-alto E24: L1 1,3 µH, C1 130 pF"),
                                    QString::fromUtf8("ROS 2"), QString::fromUtf8("f = 14,2 MHz")}));
+    EXPECT_EQ(series("lowPassE24")->count(), 0);
+    EXPECT_GT(series("lowPassE12")->count(), 0);
     // The same pairs and band, digit for digit, as the high-pass tooltip and the spoken words.
     const QString tip = form.findChild<QWidget*>("Label11")->toolTip();
     EXPECT_TRUE(tip.contains(QString::fromUtf8("Coppia E12 migliore: L1 = 1,2 µH, C1 = 150 pF;")));
@@ -437,11 +660,13 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
     EXPECT_TRUE(form.findChild<QWidget*>("Label3")->toolTip().contains(
         QString::fromUtf8("Banda con ROS ≤ 2: da %1 a %2 MHz\n")
             .arg(m.captured(3), m.captured(4))));
-    // The pairs named as the tooltips name them, the coil first as the result boxes are.
-    for (const char* named : {"Passa-alto:", "Passa-basso E12 (1.0 µH, 100 pF)",
-                              "Passa-alto E24 (1.3 µH, 130 pF)", "20 m", "40 m"})
+    // The pairs named as the tooltips name them, in the result boxes' order; the low-pass form's
+    // two pairs, being the same, once.
+    for (const char* named : {"Passa-alto:", "Passa-basso E12 ed E24: L 1.0 µH, C 100 pF:",
+                              "Passa-alto E24: L1 1.3 µH, C1 130 pF:", "20 m", "40 m"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(named)))
             << named << " in " << words.toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("Passa-basso E24"))) << words.toStdString();
 }
 
 // Right-click on the plot: "Copia immagine" puts the plot as drawn on the clipboard.

@@ -1,0 +1,190 @@
+#include "ui/plot_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/engineering_text.h"
+#include "core/parts.h"
+#include "core/swr_band.h"
+#include "ui/texts.h"
+
+namespace tonvella::plot {
+
+namespace {
+
+namespace text = texts::plot;
+
+// The digits a standard part is named with, as the tooltips name it, and the span's edges.
+constexpr int standardDigits = 2;
+constexpr int spanDigits = 3;
+
+const std::optional<PairDetails>& pairOf(const FormDetails& form, CurveParts parts)
+{
+    return parts == CurveParts::E12 ? form.e12 : form.e24;
+}
+
+bool samePairs(const FormDetails& form)
+{
+    return form.e12 && form.e24 && form.e12->series == form.e24->series &&
+           form.e12->shunt == form.e24->shunt;
+}
+
+// A curve's SWR <= 2 band as the plot shows it: its edges with the tooltips' digits, and where it
+// passes an edge of the span, the plot's edge.
+std::string bandWords(const FrequencyBand& band, const FrequencySpan& span,
+                      std::string_view separator)
+{
+    const auto mhz = [&](double v) { return engineering::significant(v, band.digits, separator); };
+    const bool fromStart = !band.lower || *band.lower <= span.lower;
+    const bool toEnd = !band.upper || *band.upper >= span.upper;
+    if (fromStart && toEnd)
+        return text::bandWhole;
+    if (fromStart)
+        return fill(text::bandFromStart, {mhz(*band.upper)});
+    if (toEnd)
+        return fill(text::bandToEnd, {mhz(*band.lower)});
+    return fill(text::bandBoth, {mhz(*band.lower), mhz(*band.upper)});
+}
+
+}  // namespace
+
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    out.reserve(pattern.size() + 16 * values.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < values.size()) {
+                out += *(values.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+bool drawn(const NetworkDetails& details, const CurveRow& row)
+{
+    const FormDetails& form = formOf(details, row.form);
+    if (row.parts == CurveParts::Exact)
+        return true;
+    if (!pairOf(form, row.parts))
+        return false;
+    return row.parts == CurveParts::E12 || !samePairs(form);
+}
+
+std::string curveName(const NetworkDetails& details, const CurveRow& row,
+                      std::string_view separator)
+{
+    std::string form = row.form == Form::LowPass ? text::lowPass : text::highPass;
+    if (row.parts == CurveParts::Exact)
+        return form;
+    const FormDetails& f = formOf(details, row.form);
+    const PairDetails& pair = *pairOf(f, row.parts);
+    const std::string series = row.parts == CurveParts::E12 && samePairs(f)
+                                   ? fill(text::bothSeries, {texts::e12, texts::e24})
+                               : row.parts == CurveParts::E12 ? texts::e12
+                                                              : texts::e24;
+    // The form's two parts in the result boxes' order: L and C, L1 and C1.
+    std::array<std::string, 4> named;
+    std::size_t at = 0;
+    for (const Part* part : partsOf(row.form)) {
+        named.at(at++) = part->symbol;
+        named.at(at++) = engineering::partValue(valueOf(pair, *part), part->inductor(),
+                                                standardDigits, separator);
+    }
+    return fill(text::standardPair, {form, series, named[0], named[1], named[2], named[3]});
+}
+
+std::string legendEntry(const NetworkDetails& details, const CurveRow& row,
+                        std::span<const CurvePoint> curve, std::string_view separator)
+{
+    std::string name = curveName(details, row, separator);
+    const bool aboveTop = !curve.empty() && std::ranges::all_of(curve, [](const CurvePoint& p) {
+        return p.swr > plotSwrTop;
+    });
+    if (aboveTop)
+        return fill(text::aboveTopEntry, {name, engineering::shortest(plotSwrTop, separator)});
+    return name;
+}
+
+std::string designFrequency(const NetworkDetails& details, std::string_view separator)
+{
+    return fill(text::designFrequency, {engineering::shortest(details.f, separator)});
+}
+
+std::string description(const NetworkDetails& details, const FrequencySpan& span,
+                        const Curves& curves, std::string_view separator)
+{
+    const auto mhz = [&](double v) { return engineering::significant(v, spanDigits, separator); };
+    std::string words = fill(text::description, {mhz(span.lower), mhz(span.upper),
+                                                 engineering::shortest(details.f, separator)});
+    for (std::size_t i = 0; i < curveRows.size(); ++i) {
+        const CurveRow& row = curveRows[i];
+        if (!drawn(details, row))
+            continue;
+        const std::optional<CurveSummary> s =
+            summarizeCurve(details, row.form, row.parts, curves.at(i));
+        if (!s)
+            continue;
+        const std::string name = curveName(details, row, separator);
+        words += ' ';
+        if (s->lowest.swr > plotSwrTop) {
+            words +=
+                fill(text::curveAboveTop, {name, engineering::shortest(plotSwrTop, separator)});
+            continue;
+        }
+        const std::string swr = engineering::swr(s->lowest.swr, separator);
+        const std::string at = mhz(s->lowest.megahertz);
+        // The band the details give, as the tooltip states it; the curve's own where the parts
+        // match within SWR 2 only away from the design frequency.
+        const FormDetails& form = formOf(details, row.form);
+        const std::optional<FrequencyBand>& detailsBand =
+            row.parts == CurveParts::Exact ? form.band : pairOf(form, row.parts)->band;
+        const std::optional<FrequencyBand>& band = detailsBand ? detailsBand : s->band;
+        words += band ? fill(text::curveInBand, {name, swr, at, bandWords(*band, span, separator)})
+                      : fill(text::curveOutOfBand, {name, swr, at});
+    }
+    const std::span<const AmateurBand> bands = bandsWithin(span);
+    if (!bands.empty()) {
+        std::string names;
+        for (const AmateurBand& b : bands) {
+            if (!names.empty())
+                names += ", ";
+            names += b.name;
+        }
+        words += ' ';
+        words += fill(text::amateurBandsLine, {names});
+    }
+    return words;
+}
+
+std::string readout(const NetworkDetails& details, double megahertz, std::string_view unit,
+                    double unitMegahertz, std::string_view separator)
+{
+    constexpr int digits = 4;
+    // The frequency as the readout writes it, so that its SWRs are those of the number read.
+    const double inUnit = megahertz / unitMegahertz;
+    const double power = std::pow(10.0, std::floor(std::log10(inUnit)) - (digits - 1));
+    const double shown = std::round(inUnit / power) * power;
+    std::string curves;
+    for (const CurveRow& row : curveRows) {
+        if (!drawn(details, row))
+            continue;
+        const std::optional<double> swr =
+            swrAt(details, row.form, row.parts, shown * unitMegahertz);
+        if (!swr)
+            continue;
+        if (!curves.empty())
+            curves += "; ";
+        curves += fill(text::readoutCurve,
+                       {curveName(details, row, separator), engineering::swr(*swr, separator)});
+    }
+    return fill(text::readout, {engineering::significant(shown, digits, separator), unit, curves});
+}
+
+}  // namespace tonvella::plot

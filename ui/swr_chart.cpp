@@ -1,0 +1,241 @@
+#include "ui/swr_chart.h"
+
+#include <QGraphicsLineItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "core/swr_band.h"
+#include "ui/band_strips.h"
+#include "ui/frequency_axis.h"
+#include "ui/texts.h"
+
+namespace tonvella {
+
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString text(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The plot's colours in a light and a dark theme. Every curve and line stands at least 3:1 against
+// the background and against the bands' strips, which stand at least 1.5:1 against the
+// background; the two forms differ in hue as well as in lightness (blue and orange, which
+// colour-blind eyes tell apart too).
+struct PlotColours {
+    QColor background;
+    QColor text;
+    QColor grid;
+    QColor lowPass;
+    QColor highPass;
+    QColor limit;   // the SWR 2 line
+    QColor design;  // the mark at the design frequency
+    QColor band;    // the amateur bands' strips
+    QColor bandText;
+};
+
+const PlotColours lightColours{
+    .background = QColor(0xff, 0xff, 0xff),
+    .text = QColor(0x00, 0x00, 0x00),
+    .grid = QColor(0xd8, 0xd8, 0xd8),
+    .lowPass = QColor(0x1a, 0x5f, 0xb4),
+    .highPass = QColor(0xc6, 0x46, 0x00),
+    .limit = QColor(0x2e, 0x7d, 0x32),
+    .design = QColor(0x55, 0x55, 0x55),
+    .band = QColor(0xdc, 0xcb, 0x80),
+    .bandText = QColor(0x5c, 0x4a, 0x00),
+};
+
+const PlotColours darkColours{
+    .background = QColor(0x1e, 0x1e, 0x1e),
+    .text = QColor(0xff, 0xff, 0xff),
+    .grid = QColor(0x44, 0x44, 0x44),
+    .lowPass = QColor(0x78, 0xae, 0xed),
+    .highPass = QColor(0xff, 0xa3, 0x48),
+    .limit = QColor(0x8f, 0xd1, 0x8f),
+    .design = QColor(0xb8, 0xb8, 0xb8),
+    .band = QColor(0x54, 0x4a, 0x28),
+    .bandText = QColor(0xe8, 0xd8, 0x9a),
+};
+
+constexpr double curveWidth = 2;
+// The readout's line above the curves, under the bands' names.
+constexpr qreal cursorDepth = 90;
+// The SWR axis starts this share of its height below 1, so that a curve at a perfect match runs
+// clear of the axis line.
+constexpr double belowPerfect = 0.02;
+
+QList<QPointF> toPoints(const std::vector<CurvePoint>& curve)
+{
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(curve.size()));
+    for (const CurvePoint& p : curve)
+        points.append(QPointF(p.megahertz, p.swr));
+    return points;
+}
+
+}  // namespace
+
+SwrChart::SwrChart()
+    : frequencyAxis_(new QLogValueAxis),
+      swrAxis_(new QValueAxis),
+      limit_(new QLineSeries),
+      design_(new QLineSeries),
+      strips_(new BandStrips(this)),
+      scale_(new FrequencyAxis(this)),
+      margins_(margins()),
+      cursorLine_(new QGraphicsLineItem(this))
+{
+    cursorLine_->setZValue(cursorDepth);
+    cursorLine_->setVisible(false);
+    setBackgroundRoundness(0);
+    legend()->setAlignment(Qt::AlignRight);
+    legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+
+    // Drawn by scale_ instead: the axis only places the curves.
+    frequencyAxis_->setLabelsVisible(false);
+    frequencyAxis_->setTitleVisible(false);
+    frequencyAxis_->setGridLineVisible(false);
+    frequencyAxis_->setMinorGridLineVisible(false);
+    swrAxis_->setTitleText(text(texts::plot::swrAxis));
+    swrAxis_->setRange(1 - belowPerfect * (plotSwrTop - 1), plotSwrTop);
+    swrAxis_->setTickType(QValueAxis::TicksDynamic);
+    swrAxis_->setTickAnchor(1);
+    swrAxis_->setTickInterval(1);
+    swrAxis_->setMinorTickCount(1);
+    swrAxis_->setLabelFormat(QStringLiteral("%.1f"));
+    addAxis(frequencyAxis_, Qt::AlignBottom);
+    addAxis(swrAxis_, Qt::AlignLeft);
+
+    for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
+        curves_[i] = new QLineSeries;
+        curves_[i]->setObjectName(QString::fromLatin1(plot::curveRows[i].objectName));
+    }
+    limit_->setObjectName(QStringLiteral("swrLimit"));
+    limit_->setName(text(texts::plot::swrLimitLine));
+    design_->setObjectName(QStringLiteral("designFrequency"));
+    for (QLineSeries* series : curves_) {
+        addSeries(series);
+        series->attachAxis(frequencyAxis_);
+        series->attachAxis(swrAxis_);
+    }
+    for (QLineSeries* series : {limit_, design_}) {
+        addSeries(series);
+        series->attachAxis(frequencyAxis_);
+        series->attachAxis(swrAxis_);
+    }
+    connect(this, &QChart::plotAreaChanged, this, [this] {
+        strips_->place();
+        scale_->place();
+        showCursorAt(cursorAt_);
+    });
+}
+
+bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& span,
+                          const plot::Curves& curves, std::string_view separator)
+{
+    frequencyAxis_->setRange(span.lower, span.upper);
+    span_ = span;
+    const QString designWords = text(plot::designFrequency(details, separator));
+    if (!scale_->show(span, details.f, designWords, std::string(separator)))
+        return false;
+    frequencyAxis_->setTitleText(scale_->title());
+    for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
+        const plot::CurveRow& row = plot::curveRows[i];
+        const bool shown = !curves[i].empty() && plot::drawn(details, row);
+        curves_[i]->replace(shown ? toPoints(curves[i]) : QList<QPointF>());
+        curves_[i]->setName(shown ? text(plot::legendEntry(details, row, curves[i], separator))
+                                  : QString());
+        legend()->markers(curves_[i]).constFirst()->setVisible(shown);
+    }
+    limit_->replace({QPointF(span.lower, bandSwrLimit), QPointF(span.upper, bandSwrLimit)});
+    design_->replace({QPointF(details.f, swrAxis_->min()), QPointF(details.f, plotSwrTop)});
+    design_->setName(designWords);
+    strips_->show(span, details.f);
+    return true;
+}
+
+void SwrChart::showCursorAt(std::optional<double> megahertz)
+{
+    cursorAt_ = megahertz;
+    if (!megahertz) {
+        cursorLine_->setVisible(false);
+        return;
+    }
+    const QRectF area = plotArea();
+    const double x = mapToPosition(QPointF(*megahertz, plotSwrTop), limit_).x();
+    cursorLine_->setLine(QLineF(x, area.top(), x, area.bottom()));
+    cursorLine_->setVisible(true);
+}
+
+std::optional<double> SwrChart::frequencyAt(const QPointF& position) const
+{
+    const QRectF area = plotArea();
+    if (position.x() < area.left() || position.x() > area.right())
+        return std::nullopt;
+    // The logarithmic axis's own mapping, undone.
+    const double t = (position.x() - area.left()) / area.width();
+    return std::clamp(span_.lower * std::pow(span_.upper / span_.lower, t), span_.lower,
+                      span_.upper);
+}
+
+void SwrChart::setTextFont(const QFont& font)
+{
+    legend()->setFont(font);
+    strips_->setFont(font);
+    scale_->setFont(font);
+    setMargins(margins_ + QMargins(0, scale_->heightAbove(), 0, scale_->heightBelow()));
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(frequencyAxis_), static_cast<QAbstractAxis*>(swrAxis_)}) {
+        axis->setLabelsFont(font);
+        axis->setTitleFont(font);
+    }
+}
+
+void SwrChart::setDark(bool dark)
+{
+    const PlotColours& c = dark ? darkColours : lightColours;
+    setBackgroundBrush(c.background);
+    setBackgroundPen(Qt::NoPen);
+    legend()->setLabelColor(c.text);
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(frequencyAxis_), static_cast<QAbstractAxis*>(swrAxis_)}) {
+        axis->setLabelsColor(c.text);
+        axis->setTitleBrush(c.text);
+        axis->setLinePenColor(c.text);
+        axis->setGridLineColor(c.grid);
+        axis->setMinorGridLineColor(c.grid.lighter(dark ? 70 : 108));
+    }
+    for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
+        const plot::CurveRow& row = plot::curveRows[i];
+        QPen pen(row.form == Form::LowPass ? c.lowPass : c.highPass, curveWidth);
+        // The exact design solid; its E12 pair dashed, its E24 pair dotted: short enough that the
+        // legend's marks show them too.
+        if (row.parts == CurveParts::E12)
+            pen.setDashPattern({3, 2});
+        else if (row.parts == CurveParts::E24)
+            pen.setDashPattern({1, 1.5});
+        curves_[i]->setPen(pen);
+    }
+    QPen limitPen(c.limit, curveWidth);
+    limitPen.setDashPattern({1, 2});
+    limit_->setPen(limitPen);
+    design_->setPen(QPen(c.design, 1));
+    QPen cursorPen(c.text, 1);
+    cursorPen.setDashPattern({4, 3});
+    cursorLine_->setPen(cursorPen);
+    strips_->setColours(c.band, c.bandText);
+    scale_->setColours(c.text, c.grid, c.grid.lighter(dark ? 70 : 108));
+}
+
+}  // namespace tonvella

@@ -1,0 +1,59 @@
+#pragma once
+
+// The chart of the SWR-across-frequency window: its axes, the curves of a design, the SWR 2 line,
+// the mark at the design frequency and the amateur bands' strips, in the theme's colours and the
+// desktop's font. It draws what it is given; the curves and their names come from the core and
+// ui/plot_texts.h.
+#include <QChart>
+#include <array>
+#include <optional>
+
+#include "ui/plot_texts.h"
+
+class QGraphicsLineItem;
+class QLineSeries;
+class QLogValueAxis;
+class QValueAxis;
+
+namespace tonvella {
+
+class BandStrips;
+class FrequencyAxis;
+
+class SwrChart : public QChart {
+public:
+    SwrChart();
+
+    // The curves of a design across the span, each drawn row named as its legend entry says;
+    // false where the frequency axis cannot label the span, and the chart is not to be shown.
+    bool showDesign(const NetworkDetails& details, const FrequencySpan& span,
+                    const plot::Curves& curves, std::string_view separator);
+    // The light or the dark theme's colours.
+    void setDark(bool dark);
+    void setTextFont(const QFont& font);
+
+    const BandStrips& strips() const { return *strips_; }
+    const FrequencyAxis& frequencyScale() const { return *scale_; }
+
+    // The readout's vertical line at a frequency (MHz), or none.
+    void showCursorAt(std::optional<double> megahertz);
+    // The frequency at a point of the chart within its plot area, else none.
+    std::optional<double> frequencyAt(const QPointF& position) const;
+    std::optional<double> cursor() const { return cursorAt_; }
+    const FrequencySpan& span() const { return span_; }
+
+private:
+    QLogValueAxis* frequencyAxis_;
+    QValueAxis* swrAxis_;
+    std::array<QLineSeries*, plot::curveRows.size()> curves_{};
+    QLineSeries* limit_;
+    QLineSeries* design_;
+    BandStrips* strips_;
+    FrequencyAxis* scale_;
+    QMargins margins_;
+    QGraphicsLineItem* cursorLine_;
+    std::optional<double> cursorAt_;
+    FrequencySpan span_{1, 10};  // Qt Charts' own, before the frequency axis takes its room
+};
+
+}  // namespace tonvella

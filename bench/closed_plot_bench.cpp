@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/window_timing.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 
@@ -25,18 +26,8 @@ struct Phase {
     double settledMs;
 };
 
-double median(std::vector<double> values)
-{
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+using tonvella::bench::median;
+using tonvella::bench::settle;
 
 // Clicks "Calcola" the given times, alternating 14.2 and 7.1 MHz into 50 and 200 ohms.
 Phase clicks(tonvella::Form1& form, int count)

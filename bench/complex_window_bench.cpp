@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/window_timing.h"
 #include "core/complex_load.h"
 #include "ui/application.h"
 #include "ui/complex_window.h"
@@ -27,18 +28,8 @@ struct Times {
     double settledMedian;
 };
 
-double median(std::vector<double> values)
-{
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+using tonvella::bench::median;
+using tonvella::bench::settle;
 
 double elapsedMs(const QElapsedTimer& timer)
 {

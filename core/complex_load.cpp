@@ -6,13 +6,13 @@
 #include <complex>
 #include <cstddef>
 #include <limits>
-#include <numbers>
 #include <utility>
 
 #include "core/design.h"
 #include "core/messages.h"
 #include "core/normal_value.h"
 #include "core/number_text.h"
+#include "core/part_power.h"
 #include "core/standard_series.h"
 #include "core/swr_band.h"
 
@@ -605,17 +605,7 @@ std::optional<Losses> lossesOf(const ComplexSolution& s, const ComplexLoad& load
         if (shunt)
             shuntHeat = std::norm(across / *shunt) * shunt->real();
     }
-    const double entering = loadPower + seriesHeat + shuntHeat;
-    const double lost = (seriesHeat + shuntHeat) / entering;
-    if (!std::isfinite(lost) || !std::isfinite(entering))
-        return std::nullopt;
-    constexpr double kilowatt = 1000;
-    return Losses{
-        .lostShare = lost,
-        .decibels = -10 * std::log1p(-lost) / std::numbers::ln10,
-        .seriesWatts = kilowatt * seriesHeat / entering,
-        .shuntWatts = kilowatt * shuntHeat / entering,
-    };
+    return lossesFromHeat(loadPower, seriesHeat, shuntHeat);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,6 +22,23 @@ NetworkStress networkStress(double q, double rHi, double rLo, double power)
     };
 }
 
+// The losses of a network from the power its load takes and the heat of each part, all in the
+// same unit; absent where the share cannot be stated.
+std::optional<Losses> lossesFromHeat(double loadPower, double seriesHeat, double shuntHeat)
+{
+    const double entering = loadPower + seriesHeat + shuntHeat;
+    const double lost = (seriesHeat + shuntHeat) / entering;
+    if (!std::isfinite(lost) || !std::isfinite(entering))
+        return std::nullopt;
+    constexpr double kilowatt = 1000;
+    return Losses{
+        .lostShare = lost,
+        .decibels = -10 * std::log1p(-lost) / std::numbers::ln10,
+        .seriesWatts = kilowatt * seriesHeat / entering,
+        .shuntWatts = kilowatt * shuntHeat / entering,
+    };
+}
+
 // The circuit in units of Rlo: the series part j·q (low-pass) or −j·q, the shunt part −j·r/q or
 // j·r/q with r = 1 + q² (each scaled as its value is), each with its loss resistance; the load is 1
 // with the shunt part across the generator, r with it across the load. With the voltage across the
@@ -57,17 +74,7 @@ std::optional<Losses> lossesWithRealParts(Form form, double q, DiagramPair side,
         seriesHeat = std::norm(through) * series.real();
         load = 1 / r;
     }
-    const double entering = load + seriesHeat + shuntHeat;
-    const double lost = (seriesHeat + shuntHeat) / entering;
-    if (!std::isfinite(lost) || !std::isfinite(entering))
-        return std::nullopt;
-    constexpr double kilowatt = 1000;
-    return Losses{
-        .lostShare = lost,
-        .decibels = -10 * std::log1p(-lost) / std::numbers::ln10,
-        .seriesWatts = kilowatt * seriesHeat / entering,
-        .shuntWatts = kilowatt * shuntHeat / entering,
-    };
+    return lossesFromHeat(load, seriesHeat, shuntHeat);
 }
 
 }  // namespace tonvella

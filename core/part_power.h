@@ -43,4 +43,8 @@ struct Losses {
 std::optional<Losses> lossesWithRealParts(Form form, double q, DiagramPair side,
                                           double seriesRatio = 1, double shuntRatio = 1);
 
+// The losses from the power a network's load takes and the heat of each of its parts, all in the
+// same unit; absent where the share cannot be stated.
+std::optional<Losses> lossesFromHeat(double loadPower, double seriesHeat, double shuntHeat);
+
 }  // namespace tonvella

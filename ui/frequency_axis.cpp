@@ -80,9 +80,11 @@ void FrequencyAxis::place()
     const auto x = [&](double mhz) {
         return area.left() + std::log(mhz / span_.lower) / logWidth * area.width();
     };
-    const int most = std::max(2, static_cast<int>(area.width() / metrics.horizontalAdvance('0')));
+    // No more labels than numbers of three digits and a gap each would fill.
+    const double narrowest = metrics.horizontalAdvance(QStringLiteral("000")) + 2 * gap;
+    const int most = std::max(2, static_cast<int>(area.width() / narrowest));
     scale_.reset();
-    for (int n = most; n >= 2; --n) {
+    for (int n = most; n >= 2;) {
         std::optional<FrequencyScale> s = frequencyScale(span_, n, separator_);
         if (!s)
             break;
@@ -98,6 +100,8 @@ void FrequencyAxis::place()
             scale_ = std::move(s);
             break;
         }
+        // Any limit down to the count these labels took gives the same labels.
+        n = std::min(n, static_cast<int>(s->labels.size())) - 1;
     }
     update();
 }

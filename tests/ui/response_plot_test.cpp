@@ -334,6 +334,10 @@ TEST_F(ResponsePlotTest, FitsTheMainWindowsScreen)
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
     const QRect available = form.screen()->availableGeometry();
+    // Offscreen, the screen is 800 x 600 pixels, 400 x 300 at 200 %: below the plot's smallest
+    // size there, which the table of screens in placement_test holds.
+    if (available.width() < 800)
+        GTEST_SKIP() << "a screen smaller than the plot's smallest size";
     EXPECT_TRUE(available.contains(plot()->frameGeometry()))
         << plot()->frameGeometry().width() << "x" << plot()->frameGeometry().height() << " in "
         << available.width() << "x" << available.height();

@@ -373,13 +373,17 @@ int main(int argc, char** argv)
         window = nullptr;
         return EXIT_FAILURE;
     }
+    // Debian 12's Google Benchmark takes a benchmark's name only as a C string; Debian 13's takes a
+    // std::string too, which clang-tidy then prefers.
+    const auto add = [](const std::string& label, auto* function, const auto& design) {
+        // NOLINTNEXTLINE(readability-redundant-string-cstr)
+        benchmark::RegisterBenchmark(label.c_str(), function, design)
+            ->Unit(benchmark::kMicrosecond);
+    };
     for (const auto& [name, t] : designs) {
-        benchmark::RegisterBenchmark((std::string("BM_Slot/") + name).c_str(), BM_Slot, t)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("BM_ClickWork/") + name).c_str(), BM_ClickWork, t)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("BM_Floor/") + name).c_str(), BM_Floor, t)
-            ->Unit(benchmark::kMicrosecond);
+        add(std::string("BM_Slot/") + name, BM_Slot, t);
+        add(std::string("BM_ClickWork/") + name, BM_ClickWork, t);
+        add(std::string("BM_Floor/") + name, BM_Floor, t);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -160,11 +160,7 @@ TEST_P(DesktopTest, FocusMarkStandsOutFromTheOrange)
                   QApplication::palette().color(QPalette::ButtonText));
 
         // Only a focus that came from the keyboard is marked.
-        for (int tabs = 0; tabs <= 6; ++tabs) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == button)
-                break;
-        }
+        tabTo(name);
         ASSERT_EQ(QApplication::focusWidget(), button);
         const QRect around = button->geometry().adjusted(-4, -4, 4, 4);
         const QImage focused = picture().copy(around);
@@ -199,11 +195,7 @@ TEST_P(DesktopTest, FocusMarkIsTwoTonesWideAgainstOrangeAndFace)
     for (const char* name : {"Command1", "Command2", "Command3"}) {
         QWidget* button = control(name);
         // A focus that came from the keyboard, as the mark shows only that.
-        for (int tabs = 0; tabs <= 6; ++tabs) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == button)
-                break;
-        }
+        tabTo(name);
         ASSERT_EQ(QApplication::focusWidget(), button);
         const QRect r = button->geometry();
         const QImage focused = picture();

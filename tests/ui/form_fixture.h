@@ -141,16 +141,17 @@ protected:
     // The plot's window once opened, null before.
     QWidget* plotWindow() const { return control("ResponsePlot"); }
 
-    // Opens the plot as a user does, Ctrl+R where the focus is or the item of Label3's menu, and
-    // gives its window once shown on the screen: null where none opened.
+    // Opens the plot as a user does, Ctrl+R where the focus is or a click on the item of Label3's
+    // menu, and gives its window once shown on the screen: null where none opened.
     QWidget* openPlot(PlotWay way = PlotWay::Shortcut)
     {
         if (way == PlotWay::Shortcut) {
             press(Qt::Key_R, Qt::ControlModifier);
         } else if (QMenu* menu = openMenu("Label3")) {
             if (QAction* item = findItem(menu, plotItem))
-                item->trigger();
-            menu->close();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            if (menu->isVisible())
+                menu->close();
         }
         QWidget* plot = plotWindow();
         if (plot == nullptr || !QTest::qWaitForWindowExposed(plot))

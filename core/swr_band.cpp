@@ -81,16 +81,19 @@ Zone crossingZone(const Parts& parts, double in, double out)
 }
 
 // The SWR of an L-section has one minimum across frequency (at the design frequency for the
-// exact parts) and grows on either side of it, so where the design frequency lies within the
-// band, the edge is its one crossing on that side. It lies between the last power of two inside
-// and the first outside, found by doubling the exponent and then halving its step (a form of low
-// Q reaches far beyond 2^100); the bracket is then halved down to adjacent doubles. Where the
-// farthest normal power of two is still inside, the form passes on to DC or upwards.
-std::optional<double> edge(const Parts& parts, bool upwards)
+// exact parts) and grows on either side of it, so where a frequency lies within the band, the
+// edge is its one crossing on that side. It lies between the last power of two times that
+// frequency inside and the first outside, found by doubling the exponent and then halving its
+// step (a form of low Q reaches far beyond 2^100); the bracket is then halved down to adjacent
+// doubles. Where the farthest normal such multiple is still inside, the form passes on to DC or
+// upwards.
+std::optional<double> edge(const Parts& parts, double from, bool upwards)
 {
-    const int farthest = upwards ? std::numeric_limits<double>::max_exponent - 1
-                                 : 1 - std::numeric_limits<double>::min_exponent;
-    const auto power = [upwards](int k) { return std::ldexp(1.0, upwards ? k : -k); };
+    const int exponent = std::ilogb(from);
+    const int farthest =
+        std::max(1, upwards ? std::numeric_limits<double>::max_exponent - 1 - exponent
+                            : 1 - std::numeric_limits<double>::min_exponent + exponent);
+    const auto power = [from, upwards](int k) { return std::ldexp(from, upwards ? k : -k); };
     int lastInside = 0;
     int firstOutside = 1;
     while (inside(parts, power(firstOutside))) {
@@ -123,10 +126,10 @@ std::optional<double> edge(const Parts& parts, bool upwards)
 std::optional<SwrBand> swrBand(Form form, double q, double excess, double seriesRatio,
                                double shuntRatio)
 {
-    const Parts parts{form, q, seriesRatio, shuntRatio};
-    if (!inside(parts, 1))
+    std::optional<SwrBand> found = bandAround(form, q, 1, seriesRatio, shuntRatio);
+    if (!found)
         return std::nullopt;
-    SwrBand band{edge(parts, false), edge(parts, true)};
+    SwrBand& band = *found;
     if (std::fabs(excess) < unplacedExcess) {
         // Exactly 2 passes on; only near it is the edge in doubt.
         const bool unplaced = excess != 0;
@@ -138,7 +141,16 @@ std::optional<SwrBand> swrBand(Form form, double q, double excess, double series
             band.upperUnplaced = unplaced;
         }
     }
-    return band;
+    return found;
+}
+
+std::optional<BandEdges> bandAround(Form form, double q, double frequencyRatio, double seriesRatio,
+                                    double shuntRatio)
+{
+    const Parts parts{form, q, seriesRatio, shuntRatio};
+    if (!std::isnormal(frequencyRatio) || frequencyRatio < 0 || !inside(parts, frequencyRatio))
+        return std::nullopt;
+    return BandEdges{edge(parts, frequencyRatio, false), edge(parts, frequencyRatio, true)};
 }
 
 }  // namespace tonvella

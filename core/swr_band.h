@@ -44,4 +44,13 @@ using SwrBand = BandEdges;
 std::optional<SwrBand> swrBand(Form form, double q, double excess, double seriesRatio = 1,
                                double shuntRatio = 1);
 
+// The band with SWR <= bandSwrLimit that holds a frequency, frequencyRatio times the design's, for
+// a form of quality factor q built from parts seriesRatio and shuntRatio times the exact design's
+// values: its edges as multiples of the design frequency, found as swrBand finds them (which is
+// this around the design frequency, with the doubt near Rhi/Rlo = 2 added). An edge is absent
+// where the form passes on to DC or upwards; the band is absent where the SWR at that frequency
+// exceeds the limit. For a pair that matches within the limit only away from the design frequency.
+std::optional<BandEdges> bandAround(Form form, double q, double frequencyRatio, double seriesRatio,
+                                    double shuntRatio);
+
 }  // namespace tonvella

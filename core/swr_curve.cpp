@@ -103,17 +103,6 @@ private:
     std::vector<CurvePoint> points_;
 };
 
-// Where the SWR crosses the limit between a point inside and one outside, in log x.
-double crossing(const Response& response, double inside, double outside)
-{
-    for (;;) {
-        const double middle = inside + (outside - inside) / 2;
-        if (middle == inside || middle == outside)
-            return inside;
-        (response(middle) <= bandSwrLimit ? inside : outside) = middle;
-    }
-}
-
 }  // namespace
 
 std::optional<FrequencySpan> plotSpan(const NetworkDetails& d)
@@ -190,14 +179,17 @@ std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, C
     CurveSummary summary{{lowest->megahertz, swrOf(*lowest)}, std::nullopt};
     if (summary.lowest.swr > bandSwrLimit)
         return summary;
-    const auto outside = [](const CurvePoint& p) { return p.swr > bandSwrLimit; };
+    // The band search the details take, from the lowest point, which lies within the band even
+    // where the design frequency does not; an edge beyond the curve's span is left out.
+    const std::optional<BandEdges> edges =
+        bandAround(form, d.q, lowest->megahertz / d.f, ratios->series, ratios->shunt);
+    if (!edges)
+        return summary;
     FrequencyBand band;
-    const auto before = std::find_if(std::make_reverse_iterator(lowest), curve.rend(), outside);
-    if (before != curve.rend())
-        band.lower = d.f * std::exp(crossing(response, logX(*before.base()), logX(*before)));
-    const auto after = std::find_if(lowest, curve.end(), outside);
-    if (after != curve.end())
-        band.upper = d.f * std::exp(crossing(response, logX(*std::prev(after)), logX(*after)));
+    if (edges->lower && d.f * *edges->lower >= curve.front().megahertz)
+        band.lower = d.f * *edges->lower;
+    if (edges->upper && d.f * *edges->upper <= curve.back().megahertz)
+        band.upper = d.f * *edges->upper;
     summary.band = band;
     return summary;
 }

@@ -50,10 +50,9 @@ std::optional<double> swrAt(const NetworkDetails& details, Form form, CurveParts
                             double megahertz);
 
 // What a curve that swrCurve gave for these parts shows in words: its lowest point, with its SWR
-// even where the curve holds it at the ceiling, and
-// the band around it with SWR <= 2, its edges found from the core's response. An absent edge lies
-// beyond the span, and no band at all means the SWR never comes down to 2. Absent for an empty
-// curve.
+// even where the curve holds it at the ceiling, and the band around it with SWR <= 2, its edges
+// found by the details' band search (bandAround) from that point. An absent edge lies beyond the
+// span, and no band at all means the SWR never comes down to 2. Absent for an empty curve.
 struct CurveSummary {
     CurvePoint lowest;
     std::optional<FrequencyBand> band;

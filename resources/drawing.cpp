@@ -51,8 +51,8 @@ Layout layOut(const Schematic& s)
     l.bottom = s.height - wireBelowBottom;
     l.mid = (l.top + l.bottom) / 2;
     l.loadX = s.width - loadFromRight;
-    l.shuntX = s.shuntAtGenerator ? genX + shuntOffset : l.loadX - shuntOffset;
-    l.seriesX = s.shuntAtGenerator ? (l.shuntX + l.loadX) / 2 : (genX + l.shuntX) / 2;
+    l.shuntX = s.shuntAtGenerator() ? genX + shuntOffset : l.loadX - shuntOffset;
+    l.seriesX = s.shuntAtGenerator() ? (l.shuntX + l.loadX) / 2 : (genX + l.shuntX) / 2;
     l.frame = QRect(QPoint(genX - frameLeftOf, l.top + frameInset),
                     QPoint(genX + frameRightOf, l.bottom - frameInset));
     l.rsTop = l.frame.top() + 4;
@@ -74,7 +74,8 @@ int elementLength(Element e)
 std::vector<QLine> wiresOf(const Schematic& s)
 {
     const Layout l = layOut(s);
-    const int seriesHalf = elementLength(s.series) / 2, shuntHalf = elementLength(s.shunt) / 2;
+    const int seriesHalf = elementLength(elementOf(s.seriesPart())) / 2;
+    const int shuntHalf = elementLength(elementOf(s.shuntPart())) / 2;
     const QRect& f = l.frame;
     return {
         // the top wire, broken by the series element, and the bottom wire
@@ -181,13 +182,13 @@ struct PlacedName {
 std::vector<PlacedName> namesOf(const Schematic& s)
 {
     const Layout l = layOut(s);
-    const int above = s.series == Element::Capacitor ? seriesNameAbovePlates : seriesNameAboveCoil;
+    const int above = s.seriesPart().inductor() ? seriesNameAboveCoil : seriesNameAbovePlates;
     return {
         {"Rs", centre(frameNameX, l.rsTop + resistorBody / 2)},
         {"Vs", centre(frameNameX, l.sourceY)},
         {"RL", centre(l.loadX + loadNameOffset, l.mid)},
-        {s.seriesName, centre(l.seriesX, l.top - above)},
-        {s.shuntName, centre(l.shuntX + shuntNameOffset, l.mid)},
+        {s.seriesPart().symbol, centre(l.seriesX, l.top - above)},
+        {s.shuntPart().symbol, centre(l.shuntX + shuntNameOffset, l.mid)},
     };
 }
 
@@ -217,8 +218,8 @@ void drawWiring(QPainter& p, const Schematic& s)
     drawResistor(p, genX, l.rsTop);
     drawSource(p, genX, l.sourceY);
     drawResistor(p, l.loadX, l.mid - resistorBody / 2);
-    drawElement(p, s.series, l.seriesX, l.top, false);
-    drawElement(p, s.shunt, l.shuntX, l.mid, true);
+    drawElement(p, elementOf(s.seriesPart()), l.seriesX, l.top, false);
+    drawElement(p, elementOf(s.shuntPart()), l.shuntX, l.mid, true);
     drawDot(p, l.shuntX, l.top);
     drawDot(p, l.shuntX, l.bottom);
 }

@@ -10,27 +10,38 @@
 #include <optional>
 #include <vector>
 
+#include "core/parts.h"
+#include "core/shunt_side.h"
+
 namespace tonvella::drawing {
 
 enum class Element { Inductor, Capacitor };
 
-// One schematic: the series element in the top wire, the shunt element as a branch between the
-// wires, near the generator or near the load.
+// An element's symbol, for a part of the table: a coil or a capacitor.
+constexpr Element elementOf(const Part& p)
+{
+    return p.inductor() ? Element::Inductor : Element::Capacitor;
+}
+
+// One schematic: a form's series part in the top wire, its shunt part as a branch between the
+// wires, on the side the resistances put it (near the generator or near the load). The parts,
+// their kinds and names are the part table's.
 struct Schematic {
     const char* file;
     int width, height;  // natural size, pixels
-    bool shuntAtGenerator;
-    Element series;
-    const char* seriesName;
-    Element shunt;
-    const char* shuntName;
+    Form form;
+    DiagramPair side;
+
+    constexpr bool shuntAtGenerator() const { return side == DiagramPair::GeneratorSide; }
+    constexpr const Part& seriesPart() const { return partOf(form, Placement::Series); }
+    constexpr const Part& shuntPart() const { return partOf(form, Placement::Shunt); }
 };
 
 inline constexpr std::array<Schematic, 4> schematics{{
-    {"image1", 323, 157, true, Element::Inductor, "L", Element::Capacitor, "C"},
-    {"image2", 318, 149, true, Element::Capacitor, "C1", Element::Inductor, "L1"},
-    {"image3", 310, 149, false, Element::Inductor, "L", Element::Capacitor, "C"},
-    {"image4", 309, 151, false, Element::Capacitor, "C1", Element::Inductor, "L1"},
+    {"image1", 323, 157, Form::LowPass, DiagramPair::GeneratorSide},
+    {"image2", 318, 149, Form::HighPass, DiagramPair::GeneratorSide},
+    {"image3", 310, 149, Form::LowPass, DiagramPair::LoadSide},
+    {"image4", 309, 151, Form::HighPass, DiagramPair::LoadSide},
 }};
 
 inline constexpr std::array<int, 2> schematicScales{1, 2};

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ui/form_table.h"
 
@@ -19,7 +20,24 @@ QColor toColor(Rgb c)
 
 constexpr std::array colourGroups{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
+// A channel's share of the light, from its sRGB value (WCAG 2).
+double linearLight(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
 }  // namespace
+
+bool isDark(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    const double luminance = 0.2126 * linearLight(rgb.redF()) + 0.7152 * linearLight(rgb.greenF()) +
+                             0.0722 * linearLight(rgb.blueF());
+    // The contrast ratios of white and of black against the colour.
+    const double againstWhite = 1.05 / (luminance + 0.05);
+    const double againstBlack = (luminance + 0.05) / 0.05;
+    return againstWhite > againstBlack;
+}
 
 void paintInkOn(QWidget* widget, Rgb background)
 {
@@ -78,7 +96,7 @@ void drawFocusMark(QWidget* button)
     const QColor face = button->palette().color(QPalette::Button);
     DevicePainter painter(button);
     painter.ring(0, toColor(ink));
-    painter.ring(1, face.lightnessF() < 0.5 ? QColor(Qt::white) : toColor(ink));
+    painter.ring(1, isDark(face) ? QColor(Qt::white) : toColor(ink));
 }
 
 }  // namespace tonvella

@@ -1,10 +1,18 @@
 #pragma once
 
+class QColor;
 class QWidget;
 
 namespace tonvella {
 
 struct Rgb;
+
+// Whether a colour is dark: white stands out from it more than black does, by the contrast ratio
+// of the accessibility guidelines (WCAG 2). The one rule for a dark theme, read from its window's
+// colour (the plot takes its dark colours), and for a dark button face (the focus mark's inner
+// ring turns white). A rule of lightness would call a saturated blue light, where black on it
+// reaches only 2.4:1.
+bool isDark(const QColor& colour);
 
 // Fills the widget with a background of the form's own and draws its text and border in black on
 // it, whatever the desktop's theme: a dark theme's light text would vanish on the orange or white.
@@ -20,8 +28,9 @@ void drawBorder(QWidget* widget);
 
 // Draws the keyboard's focus mark round a button on the orange, on its outermost device pixels:
 // two rings of one logical pixel each, the outer black, which stands out from the orange at 8:1,
-// the inner black on a light face and white on a dark one, so that it stands out from the face
-// at 3:1 or more. No one colour does both: black fades into a dark face, white into the orange.
+// the inner black on a light face and white on a dark one (isDark), so that it stands out from the
+// face at 3:1 or more. No one colour does both: black fades into a dark face, white into the
+// orange.
 void drawFocusMark(QWidget* button);
 
 }  // namespace tonvella

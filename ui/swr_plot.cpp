@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/swr_curve.h"
+#include "ui/colours.h"
 #include "ui/frequency_axis.h"
 #include "ui/plot_texts.h"
 #include "ui/response_plot.h"
@@ -250,7 +251,7 @@ void SwrPlot::applyColours()
 {
     // The desktop's theme, as the application's palette gives it: a window of its own does not
     // take its parent's palette.
-    const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    const bool dark = isDark(QApplication::palette().color(QPalette::Window));
     chart_->setDark(dark);
     view_->setBackgroundBrush(chart_->backgroundBrush());
 }

@@ -68,24 +68,27 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"LowPassQ1e9", Form::LowPass, 1e9, true, true}),
     caseName);
 
-// The plain search an edge is held to, bit for bit: the powers of two outwards from the design
-// frequency one by one until the SWR exceeds 2, then halving between the last two down to
-// adjacent doubles. Absent where the farthest normal power of two is still within.
+// The plain search an edge is held to, bit for bit: the powers of two times a frequency within
+// the band (the design's unless told), outwards one by one until the SWR exceeds 2, then halving
+// between the last two down to adjacent doubles. Absent where the farthest normal such multiple
+// is still within.
 std::optional<double> plainEdge(Form form, double q, double seriesRatio, double shuntRatio,
-                                bool upwards)
+                                bool upwards, double from = 1)
 {
     const auto within = [&](double x) {
         return scaledMismatch(form, q, seriesRatio, shuntRatio, x).swr <= 2;
     };
-    const int farthest = upwards ? 1023 : 1022;
+    int exponent = 0;
+    std::frexp(from, &exponent);  // from = m·2^exponent with m in [0.5, 1)
+    const int farthest = upwards ? 1024 - exponent : 1021 + exponent;
     int k = 1;
-    while (within(std::ldexp(1.0, upwards ? k : -k))) {
+    while (within(std::ldexp(from, upwards ? k : -k))) {
         if (k == farthest)
             return std::nullopt;
         ++k;
     }
-    double in = std::ldexp(1.0, upwards ? k - 1 : 1 - k);
-    double out = std::ldexp(1.0, upwards ? k : -k);
+    double in = std::ldexp(from, upwards ? k - 1 : 1 - k);
+    double out = std::ldexp(from, upwards ? k : -k);
     for (;;) {
         const double middle = in + (out - in) / 2;
         if (middle == in || middle == out)
@@ -119,6 +122,44 @@ TEST(Band, EdgesAreThePlainHalvingsOnRandomParts)
             EXPECT_EQ(band->upper, plainEdge(form, q, seriesRatio, shuntRatio, true));
         }
     }
+}
+
+// Parts far enough off the exact values leave more than SWR 2 at the design frequency and come
+// within it only near the frequency where they resonate: no band around the design frequency, and
+// around the resonance the band the plain halvings find from there.
+TEST(Band, AroundAFrequencyAwayFromTheDesignOnesOnRandomParts)
+{
+    std::mt19937_64 random(20261227);
+    const auto logUniform = [&](double low, double high) {
+        return std::exp(
+            std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
+    };
+    int awayOnly = 0;
+    for (int i = 0; i < 400; ++i) {
+        const double q = logUniform(0.3, 30);
+        const double seriesRatio = logUniform(0.4, 2.5);
+        const double shuntRatio = seriesRatio * logUniform(0.9, 1.1);
+        // Series and shunt reactances in the design's ratio again.
+        const double resonance = 1 / std::sqrt(seriesRatio * shuntRatio);
+        for (const Form form : {Form::LowPass, Form::HighPass}) {
+            SCOPED_TRACE(testing::Message() << "q " << q << ", ratios " << seriesRatio << ", "
+                                            << shuntRatio << ", form " << static_cast<int>(form));
+            const bool withinAtDesign =
+                scaledMismatch(form, q, seriesRatio, shuntRatio, 1).swr <= 2;
+            EXPECT_EQ(bandAround(form, q, 1, seriesRatio, shuntRatio).has_value(), withinAtDesign);
+            const std::optional<BandEdges> band =
+                bandAround(form, q, resonance, seriesRatio, shuntRatio);
+            if (scaledMismatch(form, q, seriesRatio, shuntRatio, resonance).swr > 2) {
+                EXPECT_FALSE(band);
+                continue;
+            }
+            ASSERT_TRUE(band);
+            awayOnly += withinAtDesign ? 0 : 1;
+            EXPECT_EQ(band->lower, plainEdge(form, q, seriesRatio, shuntRatio, false, resonance));
+            EXPECT_EQ(band->upper, plainEdge(form, q, seriesRatio, shuntRatio, true, resonance));
+        }
+    }
+    EXPECT_GT(awayOnly, 20) << "too few parts matching only away from the design frequency";
 }
 
 // 14 MHz, 50 Ω to 200 Ω: the low-pass form keeps SWR <= 2 from about 10.2 to 17.0 MHz, where

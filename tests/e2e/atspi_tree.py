@@ -2,6 +2,7 @@
 
 Usage: atspi_tree.py PID [EXPECTED_RESULT...]
        atspi_tree.py --menu PID PRESS ITEM...
+       atspi_tree.py --where PID ROLE NAME [ROLE NAME...]
 Prints every object of the application's tree (role, name, description, and the text of a text
 object), then checks what a blind user needs: a frame titled Tonvella, entries named for their
 quantity and unit, pictures that say what they show, and result boxes that read as quantity, value
@@ -9,7 +10,12 @@ and unit (each EXPECTED_RESULT, for instance "L 318.31E−02 µH", must be the n
 With --menu, reads the popup menu that is open instead: its children must be the ITEMs in order,
 each a live object named so ("" for a separator), and the item named PRESS is pressed through
 its accessible action, as a screen reader's user activates it.
-Exits 1 when a check fails, 2 when the program never appears on the accessibility bus.
+With --where, prints where each control shown with that role and name lies on the screen, as the
+centre of its extents, "X Y" a line in the order asked: a control is found by what a screen reader
+calls it, not by where the test thinks it is (a result box by what it reads once computed, such as
+"L 318.31E−02 µH", since its caption is a label named "L" too).
+Exits 1 when a check fails or a control is not found, 2 when the program never appears on the
+accessibility bus.
 """
 
 import subprocess
@@ -161,7 +167,49 @@ def check_menu(pid, press, expected):
     return failures
 
 
+def named(accessible, role, name):
+    """Whether the object is a control shown with that role and name."""
+    return accessible.getRoleName() == role and accessible.name == name and \
+        accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def where(app, wanted):
+    """The screen centre of each (role, name) wanted, in order; None for one not found."""
+    tree = [a for _, a in walk(app)]
+    centres = []
+    for role, name in wanted:
+        found = next((a for a in tree if named(a, role, name)), None)
+        if found is None:
+            centres.append(None)
+            continue
+        box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        centres.append((box.x + box.width // 2, box.y + box.height // 2))
+    return centres
+
+
 def main():
+    if sys.argv[1] == "--where":
+        pid, rest = int(sys.argv[2]), sys.argv[3:]
+        wanted = list(zip(rest[0::2], rest[1::2]))
+        if not wanted or len(rest) % 2:
+            print("FAIL: --where takes a ROLE and a NAME for each control", file=sys.stderr)
+            return 1
+        app, found = find_application(pid)
+        if app is None:
+            print(f"FAIL: no application with pid {pid} on the accessibility bus; found: {found}",
+                  file=sys.stderr)
+            return 2
+        centres = where(app, wanted)
+        missing = [f"{role} {name!r}" for (role, name), c in zip(wanted, centres) if c is None]
+        if missing:
+            tree = list(walk(app))
+            for depth, accessible in tree:
+                print("  " * depth + describe(accessible), file=sys.stderr)
+            print(f"FAIL: not shown: {', '.join(missing)}", file=sys.stderr)
+            return 1
+        for x, y in centres:
+            print(x, y)
+        return 0
     if sys.argv[1] == "--menu":
         pid, press, expected = int(sys.argv[2]), sys.argv[3], sys.argv[4:]
         app, found = find_application(pid)

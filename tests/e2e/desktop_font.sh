@@ -15,24 +15,26 @@ theme=$(find /usr/lib -path '*qt6/plugins/platformthemes/libqgtk3.so' -print -qu
 [ -n "$theme" ] || { echo "SKIP: Qt's gtk3 platform theme is not installed (scripts/test installs it)"; exit 77; }
 [ -n "${TONVELLA_PRIVATE_BUS:-}" ] || exec env TONVELLA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
 
+source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/scratch.sh"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$0")/x_desktop.sh"
 start_desktop 1280x1024
 
 mkdir -p "$work/config/gtk-3.0"
 printf '[Settings]\ngtk-font-name=Sans 14\n' >"$work/config/gtk-3.0/settings.ini"
 
-run() {
+# The tests with the font configuration given (environment settings, or none), their output in a
+# log of the run's name; the fonts they found are printed.
+fonts_taken() {
     local name=$1
     shift
     env -u QT_SCALE_FACTOR "$@" QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 \
         XDG_CONFIG_HOME="$work/config" TONVELLA_EXPECTED_POINTS=14 "$window_tests" \
         --gtest_filter='DesktopFontTest.*:FontFitTest.*' --gtest_output="xml:$work/$name.xml" \
-        >"$work/run.log" 2>&1 || fail "$name: $(grep -v '^\[' "$work/run.log" | head -40)"
-    echo "ok: $name: $(grep -o 'name="[^"]*" value="[^"]* pt"' "$work/$name.xml" | sed 's/^name="\([^"]*\)" value="\([^"]*\)"$/\1 \2/' | paste -sd ';')"
+        >"$work/$name.log" 2>&1 || { grep -v '^\[' "$work/$name.log" | head -40; return 1; }
+    echo "$name: $(grep -o 'name="[^"]*" value="[^"]* pt"' "$work/$name.xml" | sed 's/^name="\([^"]*\)" value="\([^"]*\)"$/\1 \2/' | paste -sd ';')"
 }
-run "machine's fonts"
-run "DejaVu only" FONTCONFIG_FILE="$dejavu_only"
+check "with the machine's fonts, the popups take the desktop's font" fonts_taken "machine's fonts"
+check "with DejaVu only, the popups take the desktop's font" \
+    fonts_taken "DejaVu only" FONTCONFIG_FILE="$dejavu_only"
+checks_done "desktop font"

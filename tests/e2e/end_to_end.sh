@@ -17,20 +17,20 @@ python=/usr/bin/python3
 # starts, would otherwise reach for the desktop's bus or autolaunch one that may outlive the run.
 # Every process of the run carries a mark in its environment, so that afterwards anything it left
 # behind can be found, whatever else runs on the machine.
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/x_desktop.sh"
 
 if [ "${TONVELLA_E2E_RUN:-}" = "" ]; then
     mark="tonvella-e2e-$$-$RANDOM"
-    # The run writes here how many of its checks passed.
+    # The run writes here how many of its checks passed and how many failed.
     TONVELLA_E2E_COUNT=$(mktemp)
     trap 'rm -f "$TONVELLA_E2E_COUNT"' EXIT
     export TONVELLA_E2E_COUNT
     status=0
     TONVELLA_E2E_RUN=$mark dbus-run-session -- bash "$0" "$@" || status=$?
-    [ "$status" -eq 0 ] || exit "$status"
-    passed=$(cat "$TONVELLA_E2E_COUNT")
-    [ -n "$passed" ] || fail "the run reported no count"
+    # Skipped, or ended before its checks were done.
+    [ "$status" -ne 77 ] || exit 77
+    read -r passed failed <"$TONVELLA_E2E_COUNT" || fail "the run ended (status $status) before its checks were done"
     step "the run leaves no process behind, no dbus-daemon among them"
     # The mark is not in this shell's own environment, so only the run's processes match.
     left_running() {
@@ -39,9 +39,9 @@ if [ "${TONVELLA_E2E_RUN:-}" = "" ]; then
     }
     nothing_left() { [ -z "$(left_running)" ]; }
     wait_until nothing_left || true
-    check "left running after $wait_seconds s: $(left_running)" nothing_left
+    check "nothing of the run left running within $wait_seconds s (found: $(left_running))" nothing_left
     checks_done "end to end"
-    exit 0
+    exit
 fi
 
 # ImageMagick's own convert, the one beside its import, whatever else PATH offers by that name.
@@ -125,8 +125,43 @@ start_program() {
     window=$(visible_window Tonvella) || fail "no window titled Tonvella: $(cat "$work/program.log")"
 }
 
-# Clicks at a point of the window's client area, in pixels.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Where the window's controls lie on the screen, found by the role and name a screen reader reads
+# (atspi_tree.py --where): at[NAME] is "X Y". A result box is found by what it reads once computed,
+# its caption being a label of its name too.
+declare -A at
+locate() {
+    local wanted=()
+    while [ "$#" -gt 0 ]; do
+        wanted+=("$1" "$2")
+        shift 2
+    done
+    local -a centres
+    mapfile -t centres < <("$python" "$(dirname "$0")/atspi_tree.py" --where "$program_pid" "${wanted[@]}")
+    [ "${#centres[@]}" -eq $((${#wanted[@]} / 2)) ] ||
+        fail "a screen reader does not find every control of: ${wanted[*]}"
+    local i
+    for ((i = 0; i < ${#centres[@]}; i++)); do at["${wanted[2 * i + 1]}"]=${centres[i]}; done
+}
+locate_form() {
+    locate text "f [MHz]" text "RL [Ω]" text "Rs [Ω]" "push button" Calcola "push button" Azzera \
+        "push button" Esci
+}
+# Clicks the middle of the control named $1 with mouse button $2 (1 if not given), $3 times.
+click_on() {
+    local x y
+    read -r x y <<<"${at["$1"]}"
+    xdotool mousemove --sync "$x" "$y" click --repeat "${3:-1}" --delay 80 "${2:-1}"
+}
+# Types f, RL and Rs into their entries and clicks Calcola, as a user does.
+compute() {
+    click_on "f [MHz]"
+    xdotool type --delay 10 "$1"
+    click_on "RL [Ω]"
+    xdotool type --delay 10 "$2"
+    click_on "Rs [Ω]"
+    xdotool type --delay 10 "$3"
+    click_on Calcola
+}
 
 # The pixels of a 3 x 3 patch of a screenshot around a point, one "red green blue" (0-255) a line.
 patch() {
@@ -149,26 +184,24 @@ wait_for_exit() {
     status=0
     wait "$program_pid" || status=$?
 }
+# Whether it ended with status 0; what it wrote is shown where it did not.
+ended_well() { [ "$status" -eq 0 ] || { cat "$work/program.log"; return 1; }; }
 
 step "the window maps with its title and icon"
 start_program
-check "title" test "$(xdotool getwindowname "$window")" = "Tonvella"
+check "the window's title is Tonvella" test "$(xdotool getwindowname "$window")" = "Tonvella"
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 has_small_icons() { case "$icons" in *"(16 x 16)"*"(32 x 32)"*) ;; *) return 1 ;; esac; }
-check "icon sizes: '$icons'" has_small_icons
+check "icons of 16 and 32 pixels among '$icons'" has_small_icons
 # An X11 desktop matches the window to its menu entry by the class the entry names.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 [ -n "$wm_class" ] || fail "$desktop_entry names no StartupWMClass"
-check "WM_CLASS's class is not $wm_class: $(xprop -id "$window" WM_CLASS)" \
+check "WM_CLASS's class is $wm_class ($(xprop -id "$window" WM_CLASS))" \
     eval 'xprop -id "$window" WM_CLASS | grep -q ", \"$wm_class\"\$"'
 
 step "typing 1, 10, 50 and clicking Calcola shows the generator-side schematics"
-for entry in "448 67 1" "448 95 10" "448 123 50"; do
-    set -- $entry
-    click_at "$1" "$2"
-    xdotool type --delay 10 "$3"
-done
-click_at 375 347
+locate_form
+compute 1 10 50
 # The shunt branch's wire just under the top wire: near the generator in Image1 and Image2
 # (x 115), near the load in Image3 (x 223). The pictures are hidden until a design is shown, so
 # the window is photographed until they appear.
@@ -179,13 +212,13 @@ shows_generator_side() {
 }
 wait_until shows_generator_side || true
 [ -n "${TONVELLA_SCREENSHOTS:-}" ] && cp "$work/computed.png" "$TONVELLA_SCREENSHOTS/"
-check "no shunt wire near the generator in the upper slot" has_line "$work/computed.png" 115 128
-check "no shunt wire near the generator in the lower slot" has_line "$work/computed.png" 115 303
-check "the upper slot does not show Image1's plain paper near the load" \
+check "a shunt wire near the generator in the upper slot" has_line "$work/computed.png" 115 128
+check "a shunt wire near the generator in the lower slot" has_line "$work/computed.png" 115 303
+check "the upper slot shows Image1's plain paper near the load" \
     is_paper "$work/computed.png" 223 128
 
 step "a screen reader finds the window, the entries, the schematics and the results"
-check "what a screen reader finds (the tree above)" \
+check "a screen reader finds what a user needs (the tree above)" \
     "$python" "$(dirname "$0")/atspi_tree.py" "$program_pid" \
     "L 318.31E−02 µH" "C 636.62E+01 pF" "L1 397.89E−02 µH" "C1 795.77E+01 pF"
 
@@ -195,26 +228,25 @@ menu_open() { xdotool search --onlyvisible --class tonvella 2>/dev/null | grep -
 menu_closed() { ! menu_open; }
 
 step "a double click on the C box puts its whole value in the primary selection"
+locate label "L 318.31E−02 µH" label "C 636.62E+01 pF" label "C1 795.77E+01 pF"
 printf 'before' | xclip -selection primary >/dev/null 2>&1
-xdotool mousemove --window "$window" 452 214 click --repeat 2 --delay 80 1
+click_on "C 636.62E+01 pF" 1 2
 holds_c_value() { [ "$(clipboard_text primary)" = "636.62E+01" ]; }
 wait_until holds_c_value || true
-check "the primary selection holds '$(clipboard_text primary)' after a double click on C" \
+check "the primary selection holds 636.62E+01 after a double click on C (holds '$(clipboard_text primary)')" \
     holds_c_value
 
 step "a result box's menu reads whole to a screen reader on every opening, and its items work"
 menu_items=("Copia valore" "Copia tutti i risultati" "" "Adatta un carico complesso…"
             "Mostra il ROS in funzione della frequenza")
 # The L box's menu, then the C1 box's: the window-wide items too are live objects the second time.
-for opening in "452 179 Copia valore" "452 298 Copia tutti i risultati"; do
-    set -- $opening
-    x=$1 y=$2
-    shift 2
-    press="$*"
+for opening in "L 318.31E−02 µH:Copia valore" "C1 795.77E+01 pF:Copia tutti i risultati"; do
+    box=${opening%%:*}
+    press=${opening#*:}
     printf 'before' | xclip -selection clipboard >/dev/null 2>&1
-    xdotool mousemove --window "$window" "$x" "$y" click 3
+    click_on "$box" 3
     wait_until menu_open || true
-    check "the menu at ($x, $y) as a screen reader reads it, pressing '$press'" \
+    check "the menu of the box reading '$box' reads whole to a screen reader, and '$press' is pressed" \
         "$python" "$(dirname "$0")/atspi_tree.py" --menu "$program_pid" "$press" "${menu_items[@]}"
     wait_until menu_closed || { xdotool key Escape; wait_until menu_closed || true; }
     case $press in
@@ -222,7 +254,7 @@ for opening in "452 179 Copia valore" "452 298 Copia tutti i risultati"; do
     *) copied_right() { clipboard_text clipboard | grep -qx "C1 795.77E+01 pF"; } ;;
     esac
     wait_until copied_right || true
-    check "'$press' pressed through AT-SPI left the clipboard holding '$(clipboard_text clipboard | head -n 3)'" \
+    check "'$press' pressed through AT-SPI copied it (the clipboard holds '$(clipboard_text clipboard | head -n 3)')" \
         copied_right
 done
 
@@ -237,26 +269,27 @@ for round in 1 2; do
     # xclip returns once it owns the clipboard, and stays in the background serving it until the
     # program's copy takes it; it must not hold this run's output.
     head -c 10000000 /dev/zero | tr '\0' 5 | xclip -selection clipboard >/dev/null 2>&1
-    click_at 448 67
+    click_on "f [MHz]"
     # The program takes its keys in order, so its copy follows the whole paste; until then the
     # clipboard still gives the 10 MB, or nothing while it changes hands.
     xdotool key ctrl+a ctrl+v ctrl+a ctrl+c
     wait_until holds_first_part || true
-    check "the entry holds $(held_characters) characters of the paste, not the first 4096" \
+    check "the entry holds the first 4096 characters of the paste (holds $(held_characters))" \
         test "$(held_characters)" -eq 4096
     ticks=$(cpu_ticks)
     sleep 1
     busy=$(($(cpu_ticks) - ticks))
     echo "paste $round: CPU over the second after it $((100 * busy / hz)) % of a core"
-    check "the program is still busy after the paste" \
+    check "the program is idle after the paste, at most $idle_percent_at_most % of a core" \
         test $((100 * busy)) -le $((idle_percent_at_most * hz))
-    click_at 480 347
+    click_on Azzera
     if $memory_judged; then
         # The memory as soon as it is back within bounds.
         wait_until memory_given_back || true
         after_kb=$(resident_kb)
         echo "paste $round: resident memory $before_kb kB before the first, $after_kb kB after Azzera"
-        check "Azzera left the program $((after_kb - before_kb)) kB larger" memory_given_back
+        check "Azzera gave the memory back, to $memory_kept_mb_at_most MB at most ($((after_kb - before_kb)) kB kept)" \
+            memory_given_back
     else
         echo "paste $round: resident memory $before_kb kB before the first, $(resident_kb) kB" \
             "after Azzera (not judged under AddressSanitizer)"
@@ -264,37 +297,37 @@ for round in 1 2; do
 done
 
 step "an empty frequency raises a box titled tonvella, and Enter dismisses it"
-click_at 448 67
+click_on "f [MHz]"
 xdotool key ctrl+a BackSpace
-click_at 375 347
+click_on Calcola
 box=$(find_window tonvella) || fail "no message box titled tonvella"
 [ "$(xdotool getactivewindow)" = "$box" ] || xdotool windowactivate --sync "$box"
 xdotool key Return
-check "the box is still open after Enter" find_window tonvella gone
+check "the box closed after Enter" find_window tonvella gone
 
 step "Esci ends the program with status 0"
-click_at 431 382
+click_on Esci
 wait_for_exit
-check "exit status $status after Esci: $(cat "$work/program.log")" test "$status" -eq 0
+check "the program ended with status 0 after Esci (status $status)" ended_well
 
 step "closing the window from the window manager ends it with status 0"
 start_program
 wmctrl -i -c "$window"
 wait_for_exit
-check "exit status $status after closing: $(cat "$work/program.log")" test "$status" -eq 0
+check "the program ended with status 0 after closing (status $status)" ended_well
 
 step "a result box's menu opens the frequency response, drawn, and it closes with the window"
 start_program
-for entry in "448 67 14.2" "448 95 50" "448 123 200"; do
-    set -- $entry
-    click_at "$1" "$2"
-    xdotool type --delay 10 "$3"
-done
-click_at 375 347
-# A right-click on the L box (Label3); its menu's last item opens the plot.
-xdotool mousemove --window "$window" 452 179 click 3
+locate_form
+compute 14.2 50 200
+# A right-click on the L box; its menu's item that names the plot, pressed as a screen reader's
+# user presses it, opens it.
+locate label "L 970.65E−03 µH"
+click_on "L 970.65E−03 µH" 3
 wait_until menu_open || true
-xdotool key Up Return
+plot_item="Mostra il ROS in funzione della frequenza"
+check "the L box's menu offers '$plot_item', and it is pressed" \
+    "$python" "$(dirname "$0")/atspi_tree.py" --menu "$program_pid" "$plot_item" "${menu_items[@]}"
 plot_title="ROS in funzione della frequenza — Tonvella"
 plot_window=$(find_window "$plot_title") || fail "no frequency-response window"
 # Both exact curves are drawn: the low-pass form's blue and the high-pass form's orange, each
@@ -316,15 +349,16 @@ wait_until both_curves_drawn || true
 for colour in "#1a5fb4" "#c64600"; do
     count=$(colour_pixels "$colour")
     echo "plot: $count pixels of $colour"
-    check "the plot shows $count pixels of $colour" test "${count:-0}" -ge 200
+    check "the plot shows 200 pixels of $colour or more ($count)" test "${count:-0}" -ge 200
 done
 # The plot, the main window's own, goes with it: the main window is closed from the window
 # manager.
 wmctrl -i -c "$window"
 wait_for_exit
-check "exit status $status after closing with the plot open: $(cat "$work/program.log")" \
-    test "$status" -eq 0
-check "the plot outlived the main window" find_window "$plot_title" gone
+check "the program ended with status 0 after closing with the plot open (status $status)" \
+    ended_well
+check "the plot closed with the main window" find_window "$plot_title" gone
 
 end_step
-echo "$passed" >"$TONVELLA_E2E_COUNT"
+echo "$passed $failed" >"$TONVELLA_E2E_COUNT"
+[ "$failed" -eq 0 ]

@@ -4,9 +4,10 @@
 set -euo pipefail
 build=$1 prefix=$2 list=$3 id=$4 version=$5
 command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate is not installed"; exit 77; }
+source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/layout_checks.sh"
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 check_prefix "$prefix" "$list" "$id" "$version"
-summary "install layout"
+checks_done "install layout"

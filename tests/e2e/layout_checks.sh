@@ -1,17 +1,5 @@
 # What a desktop finds under an install prefix, checked alike for `cmake --install` and for the
-# Debian package (sourced by install_layout.sh and package_check.sh, not run).
-passed=0 failed=0
-pass() { echo "ok: $*"; passed=$((passed + 1)); }
-fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-expect() {
-    local what=$1
-    shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
-summary() {
-    echo "$1: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-}
+# Debian package (sourced by install_layout.sh and package_check.sh after checks.sh, not run).
 
 # Width x height of a PNG, from its IHDR chunk.
 png_size() {
@@ -34,26 +22,26 @@ check_prefix() {
     local file
     local -a expected
     mapfile -t expected < <({ cat "$list"; [ "$#" -eq 0 ] || printf '%s\n' "$@"; } | sort)
-    for file in "${expected[@]}"; do expect "$file" test -f "$prefix/$file"; done
+    for file in "${expected[@]}"; do check "$file" test -f "$prefix/$file"; done
     local extra
     extra=$(comm -13 <(printf '%s\n' "${expected[@]}") \
         <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort))
-    expect "nothing else installed${extra:+ (found: ${extra//$'\n'/ })}" test -z "$extra"
+    check "nothing else installed${extra:+ (found: ${extra//$'\n'/ })}" test -z "$extra"
 
-    expect "bin/tonvella is executable" test -x "$prefix/bin/tonvella"
+    check "bin/tonvella is executable" test -x "$prefix/bin/tonvella"
 
     local desktop=$prefix/share/applications/$id.desktop
     if [ -f "$desktop" ]; then
-        expect "desktop entry is valid" desktop-file-validate "$desktop"
-        expect "desktop entry's Icon= is $id" test "$(desktop_value "$desktop" Icon)" = "$id"
-        expect "desktop entry starts tonvella" test "$(desktop_value "$desktop" Exec)" = tonvella
+        check "desktop entry is valid" desktop-file-validate "$desktop"
+        check "desktop entry's Icon= is $id" test "$(desktop_value "$desktop" Icon)" = "$id"
+        check "desktop entry starts tonvella" test "$(desktop_value "$desktop" Exec)" = tonvella
         # A kind of program, as a menu lists it, and what Italian radio amateurs search for.
-        expect "desktop entry's Italian GenericName" \
+        check "desktop entry's Italian GenericName" \
             test "$(desktop_value "$desktop" 'GenericName\[it\]')" = \
             "Calcolatore di reti di adattamento a L"
         local keyword
         for keyword in ROS SWR accordatore radioamatori; do
-            expect "desktop entry's Italian keywords hold $keyword" \
+            check "desktop entry's Italian keywords hold $keyword" \
                 eval 'desktop_value "$desktop" "Keywords\\[it\\]" | tr ";" "\n" | grep -qx "$keyword"'
         done
     fi
@@ -61,27 +49,27 @@ check_prefix() {
     local metainfo=$prefix/share/metainfo/$id.metainfo.xml
     if [ -f "$metainfo" ]; then
         if command -v appstreamcli >/dev/null; then
-            expect "AppStream file is valid, pedantically" appstreamcli validate --pedantic --no-net "$metainfo"
+            check "AppStream file is valid, pedantically" appstreamcli validate --pedantic --no-net "$metainfo"
         else
             echo "skip: appstreamcli is not installed, AppStream file not validated"
         fi
-        expect "AppStream id is $id" test "$(xml_text "$metainfo" id)" = "$id"
+        check "AppStream id is $id" test "$(xml_text "$metainfo" id)" = "$id"
         local named
         for named in "Ctrl+C" "Ctrl+Shift+C" "Ctrl+Maiusc+C" "Ctrl+R" "Ctrl+K" "E12" "tooltip" \
             "plot" "suggerimento" "grafico del ROS" "Carico complesso"; do
-            expect "AppStream description names $named" \
+            check "AppStream description names $named" \
                 eval 'sed -n "/<description>/,/<\/description>/p" "$metainfo" | grep -qF -- "$named"'
         done
-        expect "AppStream file launches $id.desktop" \
+        check "AppStream file launches $id.desktop" \
             test "$(xml_text "$metainfo" launchable)" = "$id.desktop"
-        expect "newest AppStream release is $version" \
+        check "newest AppStream release is $version" \
             test "$(xml_attr "$metainfo" release version)" = "$version"
         # An ID io.github.OWNER.NAME is the code host's page github.com/OWNER/NAME turned round.
         local owner=${id#io.github.}
         local homepage=https://github.com/${owner%%.*}/${owner#*.}
-        expect "AppStream homepage is $homepage" \
+        check "AppStream homepage is $homepage" \
             test "$(grep -o '<url type="homepage">[^<]*</url>' "$metainfo" | sed 's/<[^>]*>//g')" = "$homepage"
-        expect "AppStream file names its developer" \
+        check "AppStream file names its developer" \
             grep -qz '<developer id="[^"]*">[[:space:]]*<name>[^<]\+</name>' "$metainfo"
     fi
 
@@ -89,7 +77,7 @@ check_prefix() {
     for icon in "$prefix"/share/icons/hicolor/*/apps/"$id".png; do
         [ -f "$icon" ] || continue
         size=$(basename "$(dirname "$(dirname "$icon")")")
-        expect "hicolor/$size icon is $size pixels" test "$(png_size "$icon")" = "$size"
+        check "hicolor/$size icon is $size pixels" test "$(png_size "$icon")" = "$size"
     done
 
     # The English page and the Italian one, each dated, clean, and covering what the window does.
@@ -97,20 +85,20 @@ check_prefix() {
     for page in man1 it/man1; do
         manual=$prefix/share/man/$page/tonvella.1.gz
         [ -f "$manual" ] || continue
-        expect "$page manual page is intact gzip" gzip -t "$manual"
+        check "$page manual page is intact gzip" gzip -t "$manual"
         if [ -f "$metainfo" ]; then
             local released
             released=$(xml_attr "$metainfo" release date)
-            expect "$page manual page is dated $released, the newest release's date" \
+            check "$page manual page is dated $released, the newest release's date" \
                 test "$(zcat "$manual" | sed -n 's/^\.TH TONVELLA 1 "\([^"]*\)".*/\1/p')" = "$released"
         fi
         if command -v mandoc >/dev/null; then
-            expect "$page manual page passes mandoc -T lint" mandoc -T lint -W warning "$manual"
+            check "$page manual page passes mandoc -T lint" mandoc -T lint -W warning "$manual"
         else
             echo "skip: mandoc is not installed, $page manual page not linted"
         fi
         if command -v man >/dev/null; then
-            expect "$page manual page renders with no warning from man" \
+            check "$page manual page renders with no warning from man" \
                 eval 'test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"'
         fi
         words=("Ctrl+C" "Ctrl+R" "Rhi" "Rlo" "Copia tutti i risultati" "Copia valore"
@@ -119,15 +107,15 @@ check_prefix() {
         [ "$page" = man1 ] && words+=("Ctrl+Shift+C" "primary selection" "tooltip")
         [ "$page" = it/man1 ] && words+=("Ctrl+Maiusc+C" "selezione primaria" "tooltip")
         for word in "${words[@]}"; do
-            expect "$page manual page names $word" eval 'zcat "$manual" | grep -qF -- "$word"'
+            check "$page manual page names $word" eval 'zcat "$manual" | grep -qF -- "$word"'
         done
     done
     # Where man finds each page: the Italian one under an Italian locale, the English otherwise.
     if command -v man >/dev/null && [ -f "$prefix/share/man/it/man1/tonvella.1.gz" ]; then
-        expect "man -L it finds the Italian page" \
+        check "man -L it finds the Italian page" \
             test "$(MANPATH=$prefix/share/man man -L it_IT.UTF-8 -w tonvella 2>/dev/null)" = \
             "$prefix/share/man/it/man1/tonvella.1.gz"
-        expect "man -L C finds the English page" \
+        check "man -L C finds the English page" \
             test "$(MANPATH=$prefix/share/man man -L C -w tonvella 2>/dev/null)" = \
             "$prefix/share/man/man1/tonvella.1.gz"
     fi

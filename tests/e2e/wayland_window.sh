@@ -12,10 +12,7 @@ command -v weston >/dev/null || { echo "SKIP: weston is not installed (scripts/t
 plugin_dir=$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-generic.so' -printf '%h\n' 2>/dev/null | head -n 1)
 [ -n "$plugin_dir" ] || { echo "SKIP: Qt's Wayland plugin (qt6-wayland) is not installed"; exit 77; }
 
-passed=0 failed=0
-pass() { echo "ok: $*"; passed=$((passed + 1)); }
-fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-
+source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/scratch.sh"
 # A compositor of the run's own, on a socket of its own: nothing of a desktop the run is started
 # from (its X display, its Wayland socket, its session bus) is reachable.
@@ -27,41 +24,28 @@ socket=tonvella-test
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
     >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
-if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
-    cat "$work/weston.log"
-    echo "FAIL: weston did not start"
-    exit 1
-fi
+socket_up() { [ -S "$XDG_RUNTIME_DIR/$socket" ]; }
+wait_until socket_up || fail "weston did not start: $(cat "$work/weston.log")"
 
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$work/client.log" 2>&1 &
 pids+=($!)
 program_pid=$!
+program_running() { kill -0 "$program_pid" 2>/dev/null; }
 # Drawn: a buffer attached to a surface after the toplevel's first configure was acknowledged.
-for _ in $(seq 300); do
-    grep -q 'ack_configure' "$work/client.log" && grep -q '\.attach(wl_buffer[@#]' "$work/client.log" && break
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.05
-done
+drawn() { grep -q 'ack_configure' "$work/client.log" && grep -q '\.attach(wl_buffer[@#]' "$work/client.log"; }
+drawn_or_ended() { drawn || ! program_running; }
+wait_until drawn_or_ended || true
 
 requests=$(grep -- ' -> ' "$work/client.log" || true)
-if grep -q '\.attach(wl_buffer[@#]' <<<"$requests"; then pass "the window is drawn"; else fail "the window is drawn"; fi
-if grep -q "xdg_toplevel[@#][0-9]*\.set_title(\"$title\")" <<<"$requests"; then
-    pass "the toplevel's title is $title"
-else
-    fail "the toplevel's title is $title"
-fi
-if grep -q "xdg_toplevel[@#][0-9]*\.set_app_id(\"$id\")" <<<"$requests"; then
-    pass "the toplevel's application ID is $id"
-else
-    fail "the toplevel's application ID is $id"
-fi
-if kill -0 "$program_pid" 2>/dev/null; then pass "the program is still running"; else fail "the program is still running"; fi
+asked() { grep -q "$1" <<<"$requests"; }
+check "the window is drawn" asked '\.attach(wl_buffer[@#]'
+check "the toplevel's title is $title" asked "xdg_toplevel[@#][0-9]*\.set_title(\"$title\")"
+check "the toplevel's application ID is $id" asked "xdg_toplevel[@#][0-9]*\.set_app_id(\"$id\")"
+check "the program is still running" program_running
 if [ "$failed" -ne 0 ]; then
     echo "-- what the program asked of the compositor:"
     grep -E 'xdg_|attach|error' "$work/client.log" | head -n 40
     echo "-- weston:"
     tail -n 20 "$work/weston.log"
 fi
-echo "wayland window: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done "wayland window"

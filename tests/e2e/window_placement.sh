@@ -11,10 +11,8 @@ done
 # A session bus of the run's own, ended with it, so that the program launches none that outlives it.
 [ -n "${TONVELLA_PRIVATE_BUS:-}" ] || exec env TONVELLA_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
 
+source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/scratch.sh"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$0")/x_desktop.sh"
 
 # The frame of the window titled Tonvella as "left top width height" in screen pixels, once the
@@ -63,7 +61,7 @@ start_desktop 1024x768
 frame_of_program at_designed_place
 read -r left top width height <<<"$frame"
 echo "frame $width x $height at ($left, $top)"
-check "the window left its designed place" at_designed_place "$left" "$top"
+check "the window opens at its designed place, (76, 116)" at_designed_place "$left" "$top"
 stop_all
 
 # At 200 % the designed place is (152, 232) and the frame is about 863 pixels tall: its bottom
@@ -79,10 +77,11 @@ frame_of_program raised_just_enough QT_SCALE_FACTOR=2
 read -r left top width height <<<"$frame"
 echo "frame $width x $height at ($left, $top), bottom edge at $((top + height))"
 # shellcheck disable=SC2086
-check "the frame does not lie within the screen" within_screen $frame
+check "the frame lies within the screen" within_screen $frame
 # shellcheck disable=SC2086
-check "raised $((1080 - top - height)) pixels more than it had to be" raised_no_more $frame
+check "raised no more than it had to be ($((1080 - top - height)) pixels above the bottom edge)" \
+    raised_no_more $frame
 # shellcheck disable=SC2086
-check "moved sideways to $left" not_sideways $frame
+check "not moved sideways (left edge at $left)" not_sideways $frame
 
 checks_done "window placement"

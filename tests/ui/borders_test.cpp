@@ -179,19 +179,13 @@ protected:
 
 TEST_F(BordersTest, WholeWithTheGeneratorSidePictures)
 {
-    type("Text1", "14");
-    type("Text2", "10");
-    type("Text3", "50");
-    click("Command1");
+    compute({"14", "10", "50"});
     checkAll({"Image1", "Image2"});
 }
 
 TEST_F(BordersTest, WholeWithTheLoadSidePictures)
 {
-    type("Text1", "1");
-    type("Text2", "200");
-    type("Text3", "50");
-    click("Command1");
+    compute({"1", "200", "50"});
     checkAll({"Image3", "Image4"});
 }
 

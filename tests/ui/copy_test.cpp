@@ -38,14 +38,6 @@ protected:
 
     void TearDown() override { QLocale::setDefault(previous); }
 
-    void calculate()
-    {
-        type("Text1", "1");
-        type("Text2", "10");
-        type("Text3", "50");
-        click("Command1");
-    }
-
     QLabel* box(const char* name) const { return control<QLabel>(name); }
 
     void doubleClick(const char* name)
@@ -53,18 +45,12 @@ protected:
         QTest::mouseDClick(box(name), Qt::LeftButton, {}, box(name)->rect().center());
     }
 
-    // A key as the desktop delivers it: to the widget that has the focus.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-
     static QString clipboard() { return QApplication::clipboard()->text(); }
 };
 
 TEST_F(CopyTest, DoubleClickSelectsTheWholeValueAndCtrlCCopiesIt)
 {
-    calculate();
+    compute();
     QWidget* const focused = QApplication::focusWidget();
     ASSERT_EQ(focused, control("Command1"));
 
@@ -81,7 +67,7 @@ TEST_F(CopyTest, DoubleClickSelectsTheWholeValueAndCtrlCCopiesIt)
 // left alone.
 TEST_F(CopyTest, DoubleClickOffersTheWholeValueToThePrimarySelection)
 {
-    calculate();
+    compute();
     QClipboard* clipboard = QApplication::clipboard();
     if (clipboard->supportsSelection())
         clipboard->setText("before", QClipboard::Selection);
@@ -97,7 +83,7 @@ TEST_F(CopyTest, DoubleClickOffersTheWholeValueToThePrimarySelection)
 
 TEST_F(CopyTest, CtrlCInAnEntryCopiesTheLatestSelection)
 {
-    calculate();
+    compute();
     QLineEdit* entry = control<QLineEdit>("Text2");
     entry->setFocus();
     entry->selectAll();
@@ -118,7 +104,7 @@ TEST_F(CopyTest, CtrlCInAnEntryCopiesTheLatestSelection)
 
 TEST_F(CopyTest, OneResultSelectedAtATime)
 {
-    calculate();
+    compute();
     doubleClick("Label3");
     doubleClick("Label11");
     EXPECT_FALSE(box("Label3")->hasSelectedText());
@@ -128,7 +114,7 @@ TEST_F(CopyTest, OneResultSelectedAtATime)
 
 TEST_F(CopyTest, CtrlCWithNothingSelectedLeavesTheClipboard)
 {
-    calculate();
+    compute();
     press(Qt::Key_C, Qt::ControlModifier);
     control("Text1")->setFocus();
     press(Qt::Key_C, Qt::ControlModifier);
@@ -140,7 +126,7 @@ TEST_F(CopyTest, CtrlShiftCCopiesEveryResultFromAnywhere)
     press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(clipboard(), "before") << "nothing to copy before a computation";
 
-    calculate();
+    compute();
     for (const char* name : {"Command1", "Text1", "Text2", "Text3", "Command2", "Command3"}) {
         QApplication::clipboard()->setText("before");
         control(name)->setFocus();
@@ -153,16 +139,10 @@ TEST_F(CopyTest, CtrlShiftCCopiesEveryResultFromAnywhere)
 
 TEST_F(CopyTest, TheMenuAndTheEntriesTellTheShortcut)
 {
-    calculate();
-    QWidget* window = box("Label4")->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
-                      box("Label4")->mapTo(window, box("Label4")->rect().center()));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    compute();
+    QMenu* menu = openMenu("Label4");
     ASSERT_NE(menu, nullptr);
-    QAction* copyAll = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text() == QString::fromUtf8("Copia tutti i risultati"))
-            copyAll = action;
+    QAction* copyAll = findItem(menu, QString::fromUtf8("Copia tutti i risultati"));
     ASSERT_NE(copyAll, nullptr);
     EXPECT_EQ(copyAll->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     menu->close();

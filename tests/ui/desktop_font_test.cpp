@@ -50,25 +50,13 @@ void expectFont(const QWidget* widget, QPlatformTheme::Font kind, const char* wh
         what, shown.family().toStdString() + " " + std::to_string(shown.pointSizeF()) + " pt");
 }
 
-class DesktopFontTest : public FormFixture {
-protected:
-    QMenu* rightClick(const char* name)
-    {
-        QWidget* widget = control(name);
-        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
-                          widget->mapTo(&form, widget->rect().center()));
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
-};
+using DesktopFontTest = FormFixture;
 
 TEST_F(DesktopFontTest, MenusTakeTheDesktopsFont)
 {
-    type("Text1", "1");
-    type("Text2", "10");
-    type("Text3", "50");
-    click("Command1");
+    compute();
     for (const auto& [name, what] : {std::pair{"Label3", "result menu"}, {"Text1", "entry menu"}}) {
-        QMenu* menu = rightClick(name);
+        QMenu* menu = openMenu(name);
         expectFont(menu, QPlatformTheme::MenuFont, what);
         if (menu)
             menu->close();

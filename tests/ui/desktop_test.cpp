@@ -1,6 +1,7 @@
 // The window as it looks on desktops set up in other ways than the designer's: a dark theme, the
 // keyboard's focus mark. Everything is measured from the pixels the window really draws.
 #include <QApplication>
+#include <QChartView>
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include "tests/ui/designed_form.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/themes.h"
+#include "ui/colours.h"
 
 namespace tonvella {
 namespace {
@@ -160,11 +162,7 @@ TEST_P(DesktopTest, FocusMarkStandsOutFromTheOrange)
                   QApplication::palette().color(QPalette::ButtonText));
 
         // Only a focus that came from the keyboard is marked.
-        for (int tabs = 0; tabs <= 6; ++tabs) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == button)
-                break;
-        }
+        tabTo(name);
         ASSERT_EQ(QApplication::focusWidget(), button);
         const QRect around = button->geometry().adjusted(-4, -4, 4, 4);
         const QImage focused = picture().copy(around);
@@ -199,11 +197,7 @@ TEST_P(DesktopTest, FocusMarkIsTwoTonesWideAgainstOrangeAndFace)
     for (const char* name : {"Command1", "Command2", "Command3"}) {
         QWidget* button = control(name);
         // A focus that came from the keyboard, as the mark shows only that.
-        for (int tabs = 0; tabs <= 6; ++tabs) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == button)
-                break;
-        }
+        tabTo(name);
         ASSERT_EQ(QApplication::focusWidget(), button);
         const QRect r = button->geometry();
         const QImage focused = picture();
@@ -246,9 +240,54 @@ TEST_P(DesktopTest, FocusMarkIsTwoTonesWideAgainstOrangeAndFace)
     }
 }
 
+// The plot's background is light where the theme's window is and dark where it is, whatever the
+// buttons' face: seen in the pixels of the plot's area, against the window's colour.
+TEST_P(DesktopTest, PlotIsDarkWhereTheWindowIs)
+{
+    compute({"14.2", "50", "200"});
+    ASSERT_NE(openPlot(PlotWay::Menu), nullptr);
+    auto* view = form.findChild<QChartView*>(QStringLiteral("ResponseChart"));
+    ASSERT_NE(view, nullptr);
+    const QImage image = view->grab().toImage();
+    const QRectF area = view->chart()->plotArea();
+    const qreal scale = view->devicePixelRatioF();
+    const QRgb background = image.pixel(static_cast<int>((area.left() + 3) * scale),
+                                        static_cast<int>((area.bottom() - 3) * scale));
+    const double window = luminance(QApplication::palette().color(QPalette::Window).rgb());
+    // The themes here are plainly light or plainly dark.
+    ASSERT_TRUE(window < 0.05 || window > 0.8) << window;
+    if (window < 0.05) {
+        EXPECT_LT(luminance(background), 0.05) << hex(background);
+    } else {
+        EXPECT_GT(luminance(background), 0.8) << hex(background);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, DesktopTest,
-                         testing::Values(Theme{"Light", lightPalette}, Theme{"Dark", darkPalette}),
+                         testing::Values(Theme{"Light", lightPalette}, Theme{"Dark", darkPalette},
+                                         Theme{"LightWithGreenButtons",
+                                               lightWithGreenButtonsPalette}),
                          caseName);
+
+struct DarkCase {
+    const char* colour;
+    bool dark;
+};
+
+// A colour is dark where white stands out from it more than black does: the greys meet between
+// #757575 (white 4.61:1, black 4.56:1) and #767676 (white 4.54:1, black 4.62:1); pure blue is
+// dark (white 8.6:1, black 2.4:1) and pure red light (white 4.0:1, black 5.3:1), though all
+// three primaries have a lightness of a half; a lime green of lightness 0.38 is light (white
+// 2.2:1, black 9.5:1).
+TEST(IsDark, WhereWhiteStandsOutMoreThanBlack)
+{
+    for (const auto& [colour, dark] :
+         {DarkCase{"#757575", true}, DarkCase{"#767676", false}, DarkCase{"#0000ff", true},
+          DarkCase{"#ff0000", false}, DarkCase{"#00ff00", false}, DarkCase{"#353535", true},
+          DarkCase{"#ff8000", false}, DarkCase{"#efefef", false}, DarkCase{"#000000", true},
+          DarkCase{"#ffffff", false}, DarkCase{"#80c000", false}})
+        EXPECT_EQ(isDark(QColor(QString::fromLatin1(colour))), dark) << colour;
+}
 
 }  // namespace
 }  // namespace tonvella

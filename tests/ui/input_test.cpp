@@ -66,40 +66,15 @@ TEST_F(InputTest, ReturnInAnEntryDoesNothing)
     EXPECT_EQ(QApplication::focusWidget(), control("Text3"));
 }
 
-// Opens a widget's context menu with a right-click on its window, as the desktop delivers one,
-// and returns its items' texts without their accelerator marks and shortcuts.
-QStringList rightClickMenu(QWidget* widget, QMenu** menu)
-{
-    QWidget* window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
-                      widget->mapTo(window, widget->rect().center()));
-    *menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QStringList items;
-    if (*menu == nullptr)
-        return items;
-    for (const QAction* action : (*menu)->actions())
-        if (!action->isSeparator())
-            items << action->text().remove('&').section('\t', 0, 0);
-    return items;
-}
-
 TEST_F(InputTest, EntryMenuSpeaksItalian)
 {
-    QMenu* menu = nullptr;
-    const QStringList items = rightClickMenu(control("Text1"), &menu);
+    QMenu* menu = openMenu("Text1");
     ASSERT_NE(menu, nullptr);
+    const QStringList items = itemTexts(menu);
     for (const char* word : {"Annulla", "Taglia", "Copia", "Incolla", "Seleziona tutto"})
         EXPECT_TRUE(items.contains(QString::fromUtf8(word)))
             << word << " in " << items.join(", ").toStdString();
     menu->close();
-}
-
-QAction* item(QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
 }
 
 TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
@@ -107,18 +82,20 @@ TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
     compute();
     QWidget* const focused = QApplication::focusWidget();
 
-    QMenu* menu = nullptr;
-    EXPECT_EQ(rightClickMenu(control("Label4"), &menu),
+    QMenu* menu = openMenu("Label4");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(itemTexts(menu),
               (QStringList{"Copia valore", "Copia tutti i risultati", "Adatta un carico complesso…",
                            "Mostra il ROS in funzione della frequenza"}));
-    ASSERT_NE(menu, nullptr);
-    item(menu, "Copia valore")->trigger();
+    ASSERT_NE(findItem(menu, "Copia valore"), nullptr);
+    findItem(menu, "Copia valore")->trigger();
     menu->close();
     EXPECT_EQ(QApplication::clipboard()->text(), "636.62E+01");
 
-    rightClickMenu(control("Label12"), &menu);
+    menu = openMenu("Label12");
     ASSERT_NE(menu, nullptr);
-    item(menu, "Copia tutti i risultati")->trigger();
+    ASSERT_NE(findItem(menu, "Copia tutti i risultati"), nullptr);
+    findItem(menu, "Copia tutti i risultati")->trigger();
     menu->close();
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.endsWith("\nCalcolato per f = 1 MHz, RL = 10 Ω, Rs = 50 Ω\n"))
@@ -130,9 +107,10 @@ TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
     type("Text2", "abc");
     click("Command1");
     QApplication::clipboard()->clear();
-    rightClickMenu(control("Label3"), &menu);
+    menu = openMenu("Label3");
     ASSERT_NE(menu, nullptr);
-    item(menu, "Copia tutti i risultati")->trigger();
+    ASSERT_NE(findItem(menu, "Copia tutti i risultati"), nullptr);
+    findItem(menu, "Copia tutti i risultati")->trigger();
     menu->close();
     EXPECT_EQ(QApplication::clipboard()->text(), copied);
     // The boxes still take no focus.
@@ -142,8 +120,7 @@ TEST_F(InputTest, ResultMenuCopiesOneValueOrAllResults)
 TEST_F(InputTest, ResultMenuHasNothingToCopyBeforeAComputation)
 {
     QApplication::clipboard()->setText("before");
-    QMenu* menu = nullptr;
-    rightClickMenu(control("Label3"), &menu);
+    QMenu* menu = openMenu("Label3");
     ASSERT_NE(menu, nullptr);
     // Only the complex load's window, which needs no result, is offered.
     const QString complexLoad = QString::fromUtf8("Adatta un carico complesso…");

@@ -15,15 +15,16 @@
 
 #include "tests/ui/designed_form.h"
 #include "tests/ui/drawn_text.h"
+#include "tests/ui/form_fixture.h"
 #include "ui/form1.h"
 
 namespace tonvella {
 namespace {
 
-class LayoutTest : public testing::Test {
+// Built, and shown only where a test asks.
+class LayoutTest : public FormDriver {
 protected:
-    Form1 form;
-
+    // A control by its name; the test fails where the window has none of that name.
     template <typename T = QWidget>
     T* control(std::string_view name) const
     {
@@ -31,13 +32,6 @@ protected:
             QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
-    }
-
-    void showActive()
-    {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 };
 
@@ -75,10 +69,10 @@ TEST_F(LayoutTest, TabFollowsTheFocusOrder)
     const QStringList forward{"Text1",    "Text2",    "Text3", "Command2",
                               "Command3", "Command1", "Text1"};
     for (const QString& expected : forward) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), expected);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1");
 }
 

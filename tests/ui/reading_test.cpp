@@ -192,14 +192,10 @@ TEST_F(ReadingTest, EveryMenuItemReadsAndWorksOnEveryOpening)
     };
     const std::vector<Opening> openings{{"Label3", 1}, {"Label3", 0},  {"Label12", 1},
                                         {"Label4", 0}, {"Label11", 3}, {"Label3", 4}};
-    QWidget* window = control("Label3")->window();
     for (const auto& [box, pressed] : openings) {
         SCOPED_TRACE(box);
         QApplication::clipboard()->setText("before");
-        QWidget* target = control(box);
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
-                          target->mapTo(window, target->rect().center()));
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = openMenu(box);
         ASSERT_NE(menu, nullptr);
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(menu);
         ASSERT_NE(reader, nullptr);

@@ -46,11 +46,6 @@ protected:
 
     QLabel* box(const char* name) const { return control<QLabel>(name); }
 
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-
     static QString clipboard() { return QApplication::clipboard()->text(); }
 
     // Drags the mouse over a result box from one fraction of its width to another, selecting as
@@ -74,14 +69,11 @@ protected:
             press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
             return;
         }
-        QWidget* window = box("Label11")->window();
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
-                          box("Label11")->mapTo(window, box("Label11")->rect().center()));
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = openMenu("Label11");
         ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions())
-            if (action->text() == QStringLiteral("Copia tutti i risultati"))
-                action->trigger();
+        QAction* copyAll = findItem(menu, QStringLiteral("Copia tutti i risultati"));
+        ASSERT_NE(copyAll, nullptr);
+        copyAll->trigger();
         menu->close();
     }
 };

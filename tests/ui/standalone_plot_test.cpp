@@ -15,21 +15,12 @@ namespace {
 
 class StandalonePlotTest : public FormFixture {
 protected:
-    // Ctrl+R where the focus is, after "Calcola" on the button clicked.
-    static void pressShortcut()
-    {
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-    }
-
     static int visibleWindows()
     {
         const QWidgetList windows = QApplication::topLevelWidgets();
         return static_cast<int>(
             std::ranges::count_if(windows, [](const QWidget* w) { return w->isVisible(); }));
     }
-
-    QWidget* plot() const { return form.findChild<QWidget*>(QStringLiteral("ResponsePlot")); }
 
     qsizetype lowPassPoints() const
     {
@@ -49,16 +40,19 @@ TEST_F(StandalonePlotTest, OpensWithNothingBesideTheProgram)
 {
     compute({"14.2", "50", "200"});
     ASSERT_TRUE(messages.empty());
-    pressShortcut();
+    // Ctrl+R where the focus is, on the button clicked.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QWidget* plot = openPlot();
     EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
-    ASSERT_NE(plot(), nullptr);
-    EXPECT_TRUE(plot()->isVisible());
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
     EXPECT_GT(lowPassPoints(), 0);
     EXPECT_EQ(visibleWindows(), 2);
 
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    pressShortcut();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(openPlot(), plot);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(form.findChildren<QChartView*>().size(), 1);
 

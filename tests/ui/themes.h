@@ -59,6 +59,17 @@ inline QPalette darkPalette()
     return p;
 }
 
+// The style's light palette with buttons of a lime green, #80c000: its lightness is 0.38, as a dark
+// colour's is, yet white on it reaches only 2.2:1 and black 9.5:1. A light window with a face that
+// a rule of lightness calls dark.
+inline QPalette lightWithGreenButtonsPalette()
+{
+    QPalette p = lightPalette();
+    p.setColor(QPalette::Button, QColor(0x80, 0xc0, 0x00));
+    p.setColor(QPalette::ButtonText, Qt::black);
+    return p;
+}
+
 // A row of a table of themes.
 struct Theme {
     const char* name;

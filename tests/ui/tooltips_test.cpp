@@ -39,14 +39,6 @@ protected:
 
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-    void compute(const QString& f, const QString& rl, const QString& rs)
-    {
-        type("Text1", f);
-        type("Text2", rl);
-        type("Text3", rs);
-        click("Command1");
-    }
-
     QLabel* box(std::size_t i) const
     {
         return form.findChild<QLabel*>(QString::fromLatin1(resultBoxes[i]));
@@ -74,7 +66,7 @@ TEST_F(ToolTipsTest, BeforeAnyComputationEachBoxSaysWhatItHolds)
 
 TEST_F(ToolTipsTest, AfterCalcolaEachBoxDescribesItsPartAndForm)
 {
-    compute("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     ASSERT_TRUE(messages.empty());
     const std::array<std::string, 4> tips = toolTips();
     EXPECT_EQ(tips[0], tooltips::lowPassSeriesAt14MHz);
@@ -91,7 +83,7 @@ TEST_F(ToolTipsTest, AfterCalcolaEachBoxDescribesItsPartAndForm)
 
 TEST_F(ToolTipsTest, AzzeraTakesTheDetailsAway)
 {
-    compute("7.1", "12.5", "50");
+    compute({"7.1", "12.5", "50"});
     ASSERT_NE(toolTips(), descriptions);
     click("Command2");
     EXPECT_EQ(toolTips(), descriptions);
@@ -102,21 +94,21 @@ TEST_F(ToolTipsTest, AzzeraTakesTheDetailsAway)
 // inputs they were computed for; no network needed clears them.
 TEST_F(ToolTipsTest, DetailsStayWithTheirResultsUntilNoNetwork)
 {
-    compute("7.1", "12.5", "50");
+    compute({"7.1", "12.5", "50"});
     const std::array<std::string, 4> before = toolTips();
-    compute("7.1", "abc", "50");
+    compute({"7.1", "abc", "50"});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(toolTips(), before);
     EXPECT_TRUE(before[0].ends_with("\nCalcolato per f = 7,1 MHz, RL = 12,5 Ω, Rs = 50 Ω"));
 
-    compute("7.1", "50", "50");
+    compute({"7.1", "50", "50"});
     EXPECT_EQ(toolTips(), descriptions);
 }
 
 TEST_F(ToolTipsTest, ANewComputationReplacesTheDetails)
 {
-    compute("14.2", "50", "200");
-    compute("7.1", "12.5", "50");
+    compute({"14.2", "50", "200"});
+    compute({"7.1", "12.5", "50"});
     const std::string tip = toolTips()[0];
     EXPECT_TRUE(tip.starts_with("Induttanza in serie del passa-basso: L = 485,32 nH\n"));
     EXPECT_TRUE(
@@ -148,7 +140,7 @@ TEST_F(ToolTipsTest, NoWiderThanTheWindow)
         {"1", "6.28317902481469", "12.5663580496294"},
         {"0.01", "10000", "100000"}};
     for (const auto& [f, rl, rs] : designs) {
-        compute(f, rl, rs);
+        compute({f, rl, rs});
         ASSERT_TRUE(messages.empty()) << f << " " << rl << " " << rs;
         for (std::size_t i = 0; i < resultBoxes.size(); ++i)
             for (const QString& line : box(i)->toolTip().split('\n'))

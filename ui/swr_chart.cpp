@@ -189,6 +189,11 @@ std::optional<double> SwrChart::frequencyAt(const QPointF& position) const
                       span_.upper);
 }
 
+QPen SwrChart::curvePen(std::size_t row) const
+{
+    return curves_.at(row)->pen();
+}
+
 void SwrChart::setTextFont(const QFont& font)
 {
     legend()->setFont(font);

@@ -4,18 +4,16 @@
 # Usage: bench/plot_frame_bench.sh PROBE [RUNS] [--check FRAME_MS SLOWEST_FACTOR POLYLINE BARE]
 # With --check, exits 1 where any run's check fails.
 set -u
+here=$(dirname "$0")
 probe=$1
 shift
 status=0
 for scale in 1 2; do
     QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$probe" "$@" 2>/dev/null || status=1
 done
-if command -v xvfb-run >/dev/null; then
-    for scale in 1 2; do
-        xvfb-run -a -s '-screen 0 3840x2400x24' env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
-            "$probe" "$@" 2>/dev/null || status=1
-    done
-else
-    echo "no xvfb-run: X skipped"
-fi
+for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale bash "$here/on_xvfb.sh" "$probe" "$@" 2>/dev/null
+    result=$?
+    [ $result -eq 0 ] || [ $result -eq 77 ] || status=1
+done
 exit $status

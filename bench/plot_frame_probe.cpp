@@ -15,8 +15,9 @@
 //   bare      the bare chart given the other design's curves and span.
 // Each is timed from the event until the event loop is idle: its viewport's paints are counted,
 // and once no further paint has come for a quiet spell the time is that of the end of the last
-// paint. Prints, per event, the median and slowest in milliseconds and the paints a redraw took
-// (the median), then each plot event's ratio of medians to each floor.
+// paint. Prints, per event, the median and slowest in milliseconds, the median time to the first
+// paint and the paints a redraw took (the median), then each plot event's ratio of medians to
+// each floor.
 //
 // Usage: plot_frame_probe [RUNS] [--check FRAME_MS SLOWEST_FACTOR POLYLINE_RATIO BARE_RATIO]
 // With --check it fails (exit 1) where a plot event's slowest redraw exceeds FRAME_MS times
@@ -73,10 +74,12 @@ public:
     void restart()
     {
         paints = 0;
+        firstNs = -1;
         lastNs = -1;
     }
 
     int paints = 0;
+    qint64 firstNs = -1;
     qint64 lastNs = -1;
 
 protected:
@@ -90,6 +93,8 @@ protected:
         inside_ = false;
         ++paints;
         lastNs = clock_.nsecsElapsed();
+        if (firstNs < 0)
+            firstNs = lastNs;
         return true;
     }
 
@@ -100,6 +105,7 @@ private:
 
 struct Sample {
     double ms;
+    double firstMs;
     int paints;
 };
 
@@ -113,7 +119,8 @@ std::optional<Sample> lastPaint(const QElapsedTimer& clock, PaintClock& paints)
         const qint64 now = clock.nsecsElapsed();
         const qint64 since = paints.lastNs < 0 ? now : now - paints.lastNs;
         if (paints.paints > 0 && since > quietNs)
-            return Sample{static_cast<double>(paints.lastNs) / 1e6, paints.paints};
+            return Sample{static_cast<double>(paints.lastNs) / 1e6,
+                          static_cast<double>(paints.firstNs) / 1e6, paints.paints};
         if (deadline.hasExpired())
             return std::nullopt;
     }
@@ -131,8 +138,8 @@ plot::Curves curvesFor(const NetworkDetails& details, const FrequencySpan& span)
     plot::Curves curves;
     for (std::size_t i = 0; i < plot::curveRows.size(); ++i)
         if (plot::drawn(details, plot::curveRows[i]))
-            curves.at(i) = swrCurve(details, plot::curveRows[i].form, plot::curveRows[i].parts,
-                                    span);
+            curves.at(i) =
+                swrCurve(details, plot::curveRows[i].form, plot::curveRows[i].parts, span);
     return curves;
 }
 
@@ -171,10 +178,9 @@ protected:
             QPolygonF line;
             line.reserve(static_cast<qsizetype>(curve.size()));
             for (const CurvePoint& p : curve)
-                line << QPointF(
-                    area_.left() + std::log(p.megahertz / design_->span.lower) / logWidth *
-                                       area_.width(),
-                    area_.bottom() - (p.swr - 1) / (plotSwrTop - 1) * area_.height());
+                line << QPointF(area_.left() + std::log(p.megahertz / design_->span.lower) /
+                                                   logWidth * area_.width(),
+                                area_.bottom() - (p.swr - 1) / (plotSwrTop - 1) * area_.height());
             painter.setPen(pens_.at(i));
             painter.drawPolyline(line);
         }
@@ -233,6 +239,20 @@ struct Phase {
         for (const Sample& s : samples)
             ms.push_back(s.ms);
         return bench::median(ms);
+    }
+    double firstPaint() const
+    {
+        std::vector<double> ms;
+        for (const Sample& s : samples)
+            ms.push_back(s.firstMs);
+        return bench::median(ms);
+    }
+    int mostPaints() const
+    {
+        int most = 0;
+        for (const Sample& s : samples)
+            most = std::max(most, s.paints);
+        return most;
     }
     double slowest() const
     {
@@ -370,19 +390,18 @@ int main(int argc, char** argv)
         const auto use = [&](Phase& p) -> Phase& {
             return i < 0 ? scratch.at(static_cast<std::size_t>(&p - phases.data())) : p;
         };
-        bool ok = timed(use(phases[0]), viewPaints, [&] {
-            QTest::mouseClick(calculate, Qt::LeftButton);
-        });
+        bool ok = timed(use(phases[0]), viewPaints,
+                        [&] { QTest::mouseClick(calculate, Qt::LeftButton); });
         const QPoint spot = cursorSpots.at(static_cast<std::size_t>(i + 2) % 3);
         ok = ok && timed(use(phases[1]), viewPaints, [&] {
-            QMouseEvent move(QEvent::MouseMove, spot, view->viewport()->mapToGlobal(spot),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(view->viewport(), &move);
-        });
+                 QMouseEvent move(QEvent::MouseMove, spot, view->viewport()->mapToGlobal(spot),
+                                  Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                 QCoreApplication::sendEvent(view->viewport(), &move);
+             });
         ok = ok && timed(use(phases[2]), viewPaints, [&] {
-            const NetworkDetails& details = designs.at(k).details;
-            chart->showDesign(details, zoomed.at(k), curvesFor(details, zoomed.at(k)), ".");
-        });
+                 const NetworkDetails& details = designs.at(k).details;
+                 chart->showDesign(details, zoomed.at(k), curvesFor(details, zoomed.at(k)), ".");
+             });
         ok = ok && timed(use(phases[3]), polylinePaints, [&] { polyline.draw(designs.at(k)); });
         ok = ok && timed(use(phases[4]), barePaints, [&] { bare.show(designs.at(k)); });
         if (!ok)
@@ -392,14 +411,15 @@ int main(int argc, char** argv)
     const char* platform = qgetenv("QT_QPA_PLATFORM").constData();
     std::printf("%s at %.0f %%, %d runs; ms to the last paint\n", platform,
                 100 * view->devicePixelRatioF(), runs);
-    std::printf("%-9s %8s %8s %7s %10s %8s\n", "event", "median", "slowest", "paints",
-                "/polyline", "/bare");
+    std::printf("%-9s %8s %8s %7s %7s %7s %10s %8s\n", "event", "median", "slowest", "first",
+                "paints", "most", "/polyline", "/bare");
     const double polylineMedian = phases[3].median();
     const double bareMedian = phases[4].median();
     bool fits = true;
     for (std::size_t i = 0; i < phases.size(); ++i) {
         const Phase& p = phases.at(i);
-        std::printf("%-9s %8.2f %8.2f %7.0f", p.name, p.median(), p.slowest(), p.paints());
+        std::printf("%-9s %8.2f %8.2f %7.2f %7.0f %7d", p.name, p.median(), p.slowest(),
+                    p.firstPaint(), p.paints(), p.mostPaints());
         if (i < 3) {
             const double toPolyline = p.median() / polylineMedian;
             const double toBare = p.median() / bareMedian;

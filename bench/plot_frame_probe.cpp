@@ -233,40 +233,35 @@ struct BareChart {
 struct Phase {
     const char* name;
     std::vector<Sample> samples;
+
+    // One measure of every sample.
+    template <typename Measure>
+    std::vector<double> each(Measure measure) const
+    {
+        std::vector<double> values(samples.size());
+        std::ranges::transform(samples, values.begin(),
+                               [&](const Sample& s) { return static_cast<double>(measure(s)); });
+        return values;
+    }
     double median() const
     {
-        std::vector<double> ms;
-        for (const Sample& s : samples)
-            ms.push_back(s.ms);
-        return bench::median(ms);
+        return bench::median(each([](const Sample& s) { return s.ms; }));
     }
     double firstPaint() const
     {
-        std::vector<double> ms;
-        for (const Sample& s : samples)
-            ms.push_back(s.firstMs);
-        return bench::median(ms);
-    }
-    int mostPaints() const
-    {
-        int most = 0;
-        for (const Sample& s : samples)
-            most = std::max(most, s.paints);
-        return most;
+        return bench::median(each([](const Sample& s) { return s.firstMs; }));
     }
     double slowest() const
     {
-        double most = 0;
-        for (const Sample& s : samples)
-            most = std::max(most, s.ms);
-        return most;
+        return std::ranges::max(each([](const Sample& s) { return s.ms; }));
     }
     double paints() const
     {
-        std::vector<double> counts;
-        for (const Sample& s : samples)
-            counts.push_back(s.paints);
-        return bench::median(counts);
+        return bench::median(each([](const Sample& s) { return s.paints; }));
+    }
+    double mostPaints() const
+    {
+        return std::ranges::max(each([](const Sample& s) { return s.paints; }));
     }
 };
 
@@ -418,7 +413,7 @@ int main(int argc, char** argv)
     bool fits = true;
     for (std::size_t i = 0; i < phases.size(); ++i) {
         const Phase& p = phases.at(i);
-        std::printf("%-9s %8.2f %8.2f %7.2f %7.0f %7d", p.name, p.median(), p.slowest(),
+        std::printf("%-9s %8.2f %8.2f %7.2f %7.0f %7.0f", p.name, p.median(), p.slowest(),
                     p.firstPaint(), p.paints(), p.mostPaints());
         if (i < 3) {
             const double toPolyline = p.median() / polylineMedian;

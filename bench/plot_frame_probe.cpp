@@ -377,13 +377,13 @@ int main(int argc, char** argv)
         phase.samples.push_back(*s);
         return true;
     };
-    // Not counted: the first of each, which warms caches.
+    // Not counted: the first two runs, one with each design, which warm the caches.
+    std::array<Phase, 5> warmUp = phases;
     for (int i = -2; i < runs; ++i) {
         const auto k = static_cast<std::size_t>(i + 2) % 2;
         frequency->setText(k == 0 ? QStringLiteral("7.1") : QStringLiteral("14.2"));
-        std::array<Phase, 5> scratch = phases;
         const auto use = [&](Phase& p) -> Phase& {
-            return i < 0 ? scratch.at(static_cast<std::size_t>(&p - phases.data())) : p;
+            return i < 0 ? warmUp.at(static_cast<std::size_t>(&p - phases.data())) : p;
         };
         bool ok = timed(use(phases[0]), viewPaints,
                         [&] { QTest::mouseClick(calculate, Qt::LeftButton); });
@@ -403,8 +403,8 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    const char* platform = qgetenv("QT_QPA_PLATFORM").constData();
-    std::printf("%s at %.0f %%, %d runs; ms to the last paint\n", platform,
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    std::printf("%s at %.0f %%, %d runs; ms to the last paint\n", platform.constData(),
                 100 * view->devicePixelRatioF(), runs);
     std::printf("%-9s %8s %8s %7s %7s %7s %10s %8s\n", "event", "median", "slowest", "first",
                 "paints", "most", "/polyline", "/bare");

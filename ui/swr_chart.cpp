@@ -1,5 +1,6 @@
 #include "ui/swr_chart.h"
 
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -144,24 +145,35 @@ SwrChart::SwrChart()
 bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& span,
                           const plot::Curves& curves, std::string_view separator)
 {
-    frequencyAxis_->setRange(span.lower, span.upper);
-    span_ = span;
     const QString designWords = text(plot::designFrequency(details, separator));
     if (!scale_->show(span, details.f, designWords, std::string(separator)))
         return false;
+    span_ = span;
+    // Qt Charts strokes a series' outline anew whenever its points, its axis's range or the plot
+    // area change: the old curves are taken away first, the chart laid out for its new legend and
+    // axis, and only then the new curves given, so that each is stroked once, for the frame it is
+    // painted in, not again in a second frame after the layout has changed.
+    for (QLineSeries* series : curves_)
+        series->clear();
+    frequencyAxis_->setRange(span.lower, span.upper);
     frequencyAxis_->setTitleText(scale_->title());
+    std::array<bool, plot::curveRows.size()> shown{};
     for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
         const plot::CurveRow& row = plot::curveRows[i];
-        const bool shown = !curves[i].empty() && plot::drawn(details, row);
-        curves_[i]->replace(shown ? toPoints(curves[i]) : QList<QPointF>());
-        curves_[i]->setName(shown ? text(plot::legendEntry(details, row, curves[i], separator))
-                                  : QString());
-        legend()->markers(curves_[i]).constFirst()->setVisible(shown);
+        shown.at(i) = !curves[i].empty() && plot::drawn(details, row);
+        curves_[i]->setName(
+            shown.at(i) ? text(plot::legendEntry(details, row, curves[i], separator)) : QString());
+        legend()->markers(curves_[i]).constFirst()->setVisible(shown.at(i));
     }
     limit_->replace({QPointF(span.lower, bandSwrLimit), QPointF(span.upper, bandSwrLimit)});
     design_->replace({QPointF(details.f, swrAxis_->min()), QPointF(details.f, plotSwrTop)});
     design_->setName(designWords);
     strips_->show(span, details.f);
+    if (QGraphicsLayout* l = layout())
+        l->activate();
+    for (std::size_t i = 0; i < plot::curveRows.size(); ++i)
+        if (shown.at(i))
+            curves_[i]->replace(toPoints(curves[i]));
     return true;
 }
 
@@ -187,6 +199,11 @@ std::optional<double> SwrChart::frequencyAt(const QPointF& position) const
     const double t = (position.x() - area.left()) / area.width();
     return std::clamp(span_.lower * std::pow(span_.upper / span_.lower, t), span_.lower,
                       span_.upper);
+}
+
+QPen SwrChart::curvePen(std::size_t row) const
+{
+    return curves_.at(row)->pen();
 }
 
 void SwrChart::setTextFont(const QFont& font)

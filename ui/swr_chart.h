@@ -5,6 +5,7 @@
 // desktop's font. It draws what it is given; the curves and their names come from the core and
 // ui/plot_texts.h.
 #include <QChart>
+#include <QPen>
 #include <array>
 #include <optional>
 
@@ -31,6 +32,9 @@ public:
     // The light or the dark theme's colours.
     void setDark(bool dark);
     void setTextFont(const QFont& font);
+
+    // The pen a row of plot::curveRows is drawn with, in the theme set last.
+    QPen curvePen(std::size_t row) const;
 
     const BandStrips& strips() const { return *strips_; }
     const FrequencyAxis& frequencyScale() const { return *scale_; }

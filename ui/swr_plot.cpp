@@ -24,6 +24,7 @@
 #include "ui/frequency_axis.h"
 #include "ui/plot_texts.h"
 #include "ui/response_plot.h"
+#include "ui/steady_label.h"
 #include "ui/swr_chart.h"
 #include "ui/texts.h"
 #include "ui/window_placement.h"
@@ -87,7 +88,7 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
       chart_(new SwrChart),
       view_(new QChartView(chart_, this)),
       message_(new QLabel(this)),
-      readout_(new QLabel(this))
+      readout_(new SteadyLabel(this))
 {
     setObjectName(QStringLiteral("ResponsePlot"));
     setWindowTitle(text(texts::plot::title));

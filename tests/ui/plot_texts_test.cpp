@@ -79,8 +79,9 @@ TEST(PlotTexts, AnEntryOffThePlotSaysSo)
               "Passa-alto E12: L1 1,2 µH, C1 150 pF");
 }
 
-// The spoken words of 14.2/50/200 over its span: the same band edges as the tooltips, one
-// sentence for the merged pair.
+// The spoken words of 14.2/50/200 over its span, 20 m ten times over: the SWR <= 2 bands (the
+// high-pass one 11,7 to 19,5 MHz as the tooltips state it) hold the whole plot; one sentence for
+// the merged pair.
 TEST(PlotTexts, DescriptionNamesEachCurveDrawnOnce)
 {
     const NetworkDetails d = designed("14.2", "50", "200");
@@ -91,17 +92,15 @@ TEST(PlotTexts, DescriptionNamesEachCurveDrawnOnce)
         if (plot::drawn(d, plot::curveRows[i]))
             curves.at(i) = swrCurve(d, plot::curveRows[i].form, plot::curveRows[i].parts, *span);
     const std::string words = plot::description(d, *span, curves, ",");
-    EXPECT_TRUE(words.starts_with("ROS visto dal generatore da 4,73 a 42,6 MHz")) << words;
-    EXPECT_NE(words.find("Passa-alto: ROS minimo 1,00 a 14,2 MHz; ROS ≤ 2 da 11,7 a 19,5 MHz."),
+    EXPECT_TRUE(words.starts_with("ROS visto dal generatore da 12,5 a 16,0 MHz")) << words;
+    EXPECT_NE(words.find("Passa-alto: ROS minimo 1,00 a 14,2 MHz; ROS ≤ 2 su tutto il grafico."),
               std::string::npos)
         << words;
     EXPECT_NE(words.find("Passa-basso E12 ed E24: L 1,0 µH, C 100 pF: ROS minimo"),
               std::string::npos)
         << words;
     EXPECT_EQ(words.find("Passa-basso E24"), std::string::npos) << words;
-    EXPECT_TRUE(words.ends_with(
-        "Bande radioamatoriali nell'intervallo: 60 m, 40 m, 30 m, 20 m, 17 m, 15 m, 12 m, 10 m."))
-        << words;
+    EXPECT_TRUE(words.ends_with("Bande radioamatoriali nell'intervallo: 20 m.")) << words;
 }
 
 // The readout names the frequency with four digits in the axis's unit and every drawn curve once,

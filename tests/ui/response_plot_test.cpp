@@ -32,6 +32,17 @@ namespace {
 
 const QString menuItem = QStringLiteral("Mostra il ROS in funzione della frequenza");
 
+// The span the plot opens on where f lies in an amateur band from a to b MHz far narrower than the
+// SWR <= 2 bands: ten times that band on the logarithmic axis, the band in its middle.
+double tenfoldLower(double a, double b)
+{
+    return std::sqrt(a * b) / std::pow(b / a, 5);
+}
+double tenfoldUpper(double a, double b)
+{
+    return std::sqrt(a * b) * std::pow(b / a, 5);
+}
+
 class ResponsePlotTest : public FormFixture {
 protected:
     void design(const char* f, const char* rl, const char* rs)
@@ -169,21 +180,21 @@ TEST_F(ResponsePlotTest, FollowsTheMainWindowsCommands)
     pressShortcut();
     EXPECT_EQ(form.findChildren<QChartView*>().size(), 1);
     EXPECT_TRUE(emptyText().isEmpty());
-    EXPECT_NEAR(frequencyAxis()->min(), 14.2 / 3, 1e-9);
-    EXPECT_NEAR(frequencyAxis()->max(), 14.2 * 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(14, 14.35), 1e-9);
+    EXPECT_NEAR(frequencyAxis()->max(), tenfoldUpper(14, 14.35), 1e-9);
     const qsizetype firstCount = series("lowPass")->count();
     EXPECT_GE(firstCount, 400);
 
     design("28", "200", "50");
-    EXPECT_NEAR(frequencyAxis()->min(), 28.0 / 3, 1e-9);
-    EXPECT_NEAR(series("highPass")->at(0).x(), 28.0 / 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(28, 29.7), 1e-9);
+    EXPECT_NEAR(series("highPass")->at(0).x(), tenfoldLower(28, 29.7), 1e-9);
 
     messages.clear();
     type("Text1", "");
     click("Command1");
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_TRUE(emptyText().isEmpty());
-    EXPECT_NEAR(frequencyAxis()->min(), 28.0 / 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(28, 29.7), 1e-9);
 
     design("14.2", "50", "50");
     EXPECT_TRUE(emptyText().contains(QStringLiteral("Rs uguale a RL")))
@@ -221,7 +232,8 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
 
     design("28", "200", "50");
     design("14.2", "50", "50");
-    EXPECT_NEAR(frequencyAxis()->min(), 14.2 / 3, 1e-9) << "the closed plot was redrawn";
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(14, 14.35), 1e-9)
+        << "the closed plot was redrawn";
     EXPECT_EQ(series("lowPass")->points(), first);
     EXPECT_TRUE(emptyText().isEmpty());
     design("7.1", "50", "600");
@@ -230,7 +242,7 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
     pressShortcut();
     EXPECT_TRUE(plot()->isVisible());
     EXPECT_TRUE(emptyText().isEmpty());
-    EXPECT_NEAR(frequencyAxis()->min(), 7.1 / 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(7, 7.2), 1e-9);
     EXPECT_NEAR(series("designFrequency")->at(0).x(), 7.1, 1e-12);
     EXPECT_NE(series("lowPass")->points(), first);
     EXPECT_TRUE(plot()->accessibleDescription().contains(QStringLiteral("7,1")) ||
@@ -251,7 +263,10 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
     EXPECT_TRUE(plot()->isVisible());
     EXPECT_TRUE(emptyText().isEmpty());
     EXPECT_NEAR(series("designFrequency")->at(0).x(), 3.6, 1e-12);
-    EXPECT_NEAR(frequencyAxis()->min(), 3.6 / 3, 1e-9);
+    // Around 3,6 MHz, well below the 7,1 MHz design shown before.
+    EXPECT_LT(frequencyAxis()->min(), 3.6);
+    EXPECT_GT(frequencyAxis()->max(), 3.6);
+    EXPECT_LT(frequencyAxis()->max(), 6.0);
 
     // While shown, it follows each "Calcola" at once.
     design("14.2", "50", "50");
@@ -315,7 +330,7 @@ TEST_F(ResponsePlotTest, EscapeClosesItAndItReopens)
     EXPECT_EQ(plot(), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_NEAR(series("designFrequency")->at(0).x(), 7.1, 1e-12);
-    EXPECT_NEAR(frequencyAxis()->min(), 7.1 / 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(7, 7.2), 1e-9);
     ASSERT_TRUE(QTest::qWaitForWindowActive(first));
     QTest::keyClick(first->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(first->isVisible());
@@ -396,7 +411,8 @@ TEST_F(ResponsePlotTest, ReadoutGivesTheCircuitsSwrUnderTheCursor)
                 << mhz << " MHz: " << words.toStdString();
         }
     };
-    for (const double mhz : {6.0, 12.0, 14.2, 17.5, 30.0}) {
+    // Across the span 20 m opens on, some 12,5 to 16 MHz.
+    for (const double mhz : {12.6, 13.5, 14.2, 15.0, 15.9}) {
         const QPointF scene = chart->mapToPosition(QPointF(mhz, 3), series("lowPass"));
         QTest::mouseMove(plot()->windowHandle(),
                          view()->viewport()->mapTo(plot(), view()->mapFromScene(scene)));
@@ -455,10 +471,11 @@ protected:
 };
 
 // At points of each exact curve where the SWR is between 1,2 and 4,8, and along the SWR 2 line,
-// the pixels there show the line's colour, at least 3:1 against the plot's background.
+// the pixels there show the line's colour, at least 3:1 against the plot's background. At 10 MHz,
+// in no amateur band, the plot spans both forms' SWR <= 2 bands with a margin, about 5,3 to 19 MHz.
 TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
 {
-    design("14.2", "50", "200");
+    design("10", "50", "200");
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
@@ -493,7 +510,7 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
         EXPECT_GE(contrast(colour, background), 3.0);
         QList<QPointF> samples;
         if (s == series("swrLimit")) {
-            for (double f : {6.0, 9.0, 13.0, 20.0, 35.0})
+            for (double f : {5.5, 7.0, 10.0, 14.0, 18.0})
                 samples << QPointF(f, 2);
         } else {
             for (const QPointF& p : s->points())
@@ -509,10 +526,10 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
             EXPECT_GE(contrast(seen, background), 3.0) << samples[i].x() << " MHz";
         }
     }
-    // Where the plot is empty, nothing of a curve's colour: the top left corner, SWR 5 at f/3 is
-    // far above every curve there.
-    const QRgb corner = nearest(QPointF(14.2 / 2.8, 4.9), series("lowPass"),
-                                series("highPass")->pen().color().rgb());
+    // Where the plot is empty, nothing of a curve's colour: the top left corner, SWR 4,9 at 5,5 MHz
+    // is far from every curve there (the circuit's low-pass form 2,7, high-pass 13,9).
+    const QRgb corner =
+        nearest(QPointF(5.5, 4.9), series("lowPass"), series("highPass")->pen().color().rgb());
     EXPECT_GT(distance(corner, series("highPass")->pen().color().rgb()), 100);
 }
 
@@ -521,7 +538,7 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
 // clear above the axis line. Sampled just above the axis line, where no curve reaches.
 TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
 {
-    design("14.2", "50", "200");
+    design("10", "50", "200");
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
@@ -530,11 +547,26 @@ TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
     const qreal scale = view()->devicePixelRatioF();
     const QRectF area = chart->plotArea();
     const int low = static_cast<int>((area.bottom() - 3) * scale);
-    const QRgb background = image.pixel(static_cast<int>((area.left() + 3) * scale), low);
+    // Between 40 m and 30 m, clear of every strip, midway between the frequency axis's lines
+    // around 8,5 MHz.
+    const auto* swrChart = dynamic_cast<SwrChart*>(chart);
+    ASSERT_NE(swrChart, nullptr);
+    ASSERT_TRUE(swrChart->frequencyScale().scale());
+    const FrequencyScale& scaleLines = *swrChart->frequencyScale().scale();
+    std::vector<double> lines = scaleLines.minorLines;
+    for (const ScaleLabel& l : scaleLines.labels)
+        lines.push_back(l.megahertz);
+    std::ranges::sort(lines);
+    const auto above = std::ranges::upper_bound(lines, 8.5);
+    ASSERT_TRUE(above != lines.begin() && above != lines.end());
+    const double between = std::sqrt(*above * *std::prev(above));
+    const double clear = chart->mapToPosition(QPointF(between, 1), series("lowPass")).x();
+    const QRgb background = image.pixel(static_cast<int>(clear * scale), low);
     const BandStrips* bands = strips();
     ASSERT_NE(bands, nullptr);
-    // 60 m (5,3515 to 5,3665 MHz) to 10 m, as the span f/3 to 3f reaches.
-    for (std::size_t i = 4; i <= 11; ++i) {
+    // 60 m (5,3515 to 5,3665 MHz) to 17 m (18,068 to 18,168 MHz), as the span about 5,3 to 19 MHz
+    // reaches.
+    for (std::size_t i = 4; i <= 8; ++i) {
         SCOPED_TRACE(i);
         const std::optional<std::pair<double, double>> extent = bands->stripExtent(i);
         ASSERT_TRUE(extent);
@@ -544,10 +576,13 @@ TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
         EXPECT_GE(contrast(strip, background), 1.5) << std::hex << strip << " on " << background;
     }
     EXPECT_FALSE(bands->stripExtent(3)) << "80 m lies below the span";
+    EXPECT_FALSE(bands->stripExtent(9)) << "15 m lies above the span";
 
-    const double mark = chart->mapToPosition(QPointF(14.2, 3), series("designFrequency")).x();
+    // At 10 MHz the mark stands beside 30 m (10,1 to 10,15 MHz).
+    const double mark = chart->mapToPosition(QPointF(10, 3), series("designFrequency")).x();
     const std::vector<const QGraphicsSimpleTextItem*> names = bands->shownNames();
-    EXPECT_EQ(names.size(), 8U);
+    // 60 m's name does not fit between its strip and the plot's left edge.
+    EXPECT_EQ(names.size(), 4U);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QRectF a = names[i]->sceneBoundingRect();
         SCOPED_TRACE(names[i]->text().toStdString());
@@ -558,7 +593,7 @@ TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
                 << "crosses " << names[j]->text().toStdString();
     }
 
-    const double perfect = chart->mapToPosition(QPointF(14.2, 1), series("lowPass")).y();
+    const double perfect = chart->mapToPosition(QPointF(10, 1), series("lowPass")).y();
     EXPECT_LE(perfect, area.bottom() - 4);
 }
 
@@ -567,8 +602,9 @@ INSTANTIATE_TEST_SUITE_P(Themes, PlotPixelsTest,
                          caseName);
 
 // What a user reads on the plot under Italian settings, typed here: the axes' titles, the names
-// of the strips of every amateur band the span reaches (60 m, the lowest, to 10 m for f/3 to 3f
-// at 14.2 MHz), and the legend, whose pairs read as the tooltips write them, the coil first.
+// of the strips of the amateur bands the span reaches (40 m to 17 m for about 5,3 to 19 MHz at
+// 10 MHz), and the legend, whose pairs read as the tooltips write them, the coil
+// first.
 TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
 {
     const QLocale previous;
@@ -586,29 +622,42 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
     // locale's separator and no grouping.
     const auto* swrChart = dynamic_cast<SwrChart*>(chart);
     ASSERT_NE(swrChart, nullptr);
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"5", "10", "20"}));
+    // 20 m ten times over, some 12,5 to 16 MHz: too narrow for two 1-2-5 steps, even steps of 0,5.
+    EXPECT_EQ(swrChart->frequencyScale().labels(),
+              (QStringList{"13,0", "13,5", "14,0", "14,5", "15,0", "15,5", "16,0"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [MHz]"));
+    // In no band, the SWR <= 2 bands with their margin: about 53 to 189 kHz.
     design("0.1", "50", "200");
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"50", "100", "200"}));
+    EXPECT_EQ(swrChart->frequencyScale().labels(),
+              (QStringList{"60", "80", "100", "120", "140", "160", "180"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [kHz]"));
+    // About 0,79 to 2,8 GHz.
     design("1500", "50", "200");
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"0,5", "1", "2"}));
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"1", "2"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [GHz]"));
+    // About 399 to 463 MHz.
     design("430", "50", "5000");
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500", "1000"}));
-    // Far below a hertz the labels follow the design, in their own unit.
+    EXPECT_EQ(swrChart->frequencyScale().labels(),
+              (QStringList{"400", "405", "410", "415", "420", "425", "430", "435", "440", "445",
+                           "450", "455", "460"}));
+    // Far below a hertz the labels follow the design, in their own unit: about 198 to 708 nHz.
     design("3.74e-13", "50", "200");
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500", "1000"}));
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [nHz]"));
     EXPECT_TRUE(emptyText().isEmpty()) << emptyText().toStdString();
+    const auto shownStrips = [&] {
+        QStringList strips;
+        for (QGraphicsItem* item : chart->childItems())
+            if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                label && label->isVisible())
+                strips << label->text();
+        return strips;
+    };
+    design("10", "50", "200");
+    // 60 m, at the plot's left edge, has no room for its name.
+    EXPECT_EQ(shownStrips(), (QStringList{"40 m", "30 m", "20 m", "17 m"}));
     design("14.2", "50", "200");
-
-    QStringList strips;
-    for (QGraphicsItem* item : chart->childItems())
-        if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item); label && label->isVisible())
-            strips << label->text();
-    EXPECT_EQ(strips,
-              (QStringList{"60 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
+    EXPECT_EQ(shownStrips(), (QStringList{"20 m"}));
 
     QStringList legend;
     for (QLegendMarker* marker : chart->legend()->markers())
@@ -627,17 +676,19 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
     const QString tip = form.findChild<QWidget*>("Label11")->toolTip();
     EXPECT_TRUE(tip.contains(QString::fromUtf8("Coppia E12 migliore: L1 = 1,2 µH, C1 = 150 pF;")));
     EXPECT_TRUE(tip.contains(QString::fromUtf8("Banda con ROS ≤ 2: da 11,7 a 19,5 MHz\n")));
+    // The band, 11,7 to 19,5 MHz, holds the whole plot, 12,5 to 16 MHz.
     EXPECT_TRUE(view()->accessibleDescription().contains(
-        QString::fromUtf8("Passa-alto: ROS minimo 1,00 a 14,2 MHz; ROS ≤ 2 da 11,7 a 19,5 MHz.")))
+        QString::fromUtf8("Passa-alto: ROS minimo 1,00 a 14,2 MHz; ROS ≤ 2 su tutto il grafico.")))
         << view()->accessibleDescription().toStdString();
     QLocale::setDefault(previous);
 }
 
 // The words for a screen reader: each curve's lowest SWR and its band with SWR <= 2, the band's
-// edges where the test's own circuit crosses 2.
+// edges where the test's own circuit crosses 2: at 10 MHz, in no amateur band, the plot holds
+// both forms' bands.
 TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
 {
-    design("14.2", "50", "200");
+    design("10", "50", "200");
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     const QString words = view()->accessibleDescription();
@@ -647,9 +698,9 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
     const QRegularExpressionMatch m = lowPass.match(words);
     ASSERT_TRUE(m.hasMatch()) << words.toStdString();
     EXPECT_EQ(m.captured(1), QStringLiteral("1.00"));
-    EXPECT_EQ(m.captured(2), QStringLiteral("14.2"));
-    const double lowL = 50 * std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
-    const double lowC = 1e6 * std::sqrt(3.0) / (200 * 2 * 3.141592654 * 14.2);
+    EXPECT_EQ(m.captured(2), QStringLiteral("10.0"));
+    const double lowL = 50 * std::sqrt(3.0) / (2 * 3.141592654 * 10);
+    const double lowC = 1e6 * std::sqrt(3.0) / (200 * 2 * 3.141592654 * 10);
     const auto swr = [&](double f) {
         return circuit::swrAtMegahertz({true, lowL, lowC, 200, 50}, f);
     };
@@ -664,13 +715,18 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
     EXPECT_TRUE(form.findChild<QWidget*>("Label3")->toolTip().contains(
         QString::fromUtf8("Banda con ROS ≤ 2: da %1 a %2 MHz\n")
             .arg(m.captured(3), m.captured(4))));
-    // The pairs named as the tooltips name them, in the result boxes' order; the low-pass form's
-    // two pairs, being the same, once.
-    for (const char* named : {"Passa-alto:", "Passa-basso E12 ed E24: L 1.0 µH, C 100 pF:",
-                              "Passa-alto E24: L1 1.3 µH, C1 130 pF:", "20 m", "40 m"})
+    for (const char* named : {"60 m", "40 m", "20 m", "17 m"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(named)))
             << named << " in " << words.toStdString();
-    EXPECT_FALSE(words.contains(QStringLiteral("Passa-basso E24"))) << words.toStdString();
+    // The pairs named as the tooltips name them, in the result boxes' order; the low-pass form's
+    // two pairs at 14,2 MHz, being the same, once.
+    design("14.2", "50", "200");
+    const QString named = view()->accessibleDescription();
+    for (const char* name : {"Passa-alto:", "Passa-basso E12 ed E24: L 1.0 µH, C 100 pF:",
+                             "Passa-alto E24: L1 1.3 µH, C1 130 pF:", "20 m"})
+        EXPECT_TRUE(named.contains(QString::fromUtf8(name)))
+            << name << " in " << named.toStdString();
+    EXPECT_FALSE(named.contains(QStringLiteral("Passa-basso E24"))) << named.toStdString();
 }
 
 // Right-click on the plot: "Copia immagine" puts the plot as drawn on the clipboard.

@@ -191,7 +191,9 @@ std::vector<CurvePoint> swrCurve(const NetworkDetails& d, Form form, CurveParts 
     // ratio), near which the SWR of a pair of a narrow-band design dips.
     const double low = std::log(span.lower / d.f);
     const double high = std::log(span.upper / d.f);
-    std::vector<double> knots{low, 0, high};
+    std::vector<double> knots{low, high};
+    if (low < 0 && 0 < high)
+        knots.insert(knots.begin() + 1, 0.0);
     const double resonance = -0.5 * (std::log(ratios->series) + std::log(ratios->shunt));
     if (resonance > low && resonance < high && resonance != 0)
         knots.insert(std::upper_bound(knots.begin(), knots.end(), resonance), resonance);

@@ -335,6 +335,30 @@ TEST(WidestSpan, HoldsTheOpeningSpanAndTheBands)
     }
 }
 
+// A zoomed span may leave the design frequency out, on either side: the curve still runs from one
+// edge to the other in order, each point the circuit's SWR.
+TEST(SwrCurve, SpansThatLeaveTheDesignFrequencyOut)
+{
+    const std::optional<NetworkDetails> d = calculateWithDetails("10", "50", "200").details;
+    ASSERT_TRUE(d);
+    const double w = 2 * 3.141592654 * 10;
+    const double q = std::sqrt(3.0);
+    const circuit::Section highPass{false, 1e6 / (50 * q * w), 200 / (q * w), 200, 50};
+    for (const FrequencySpan span : {FrequencySpan{17, 18.9}, FrequencySpan{5.3, 6.2}}) {
+        SCOPED_TRACE(span.lower);
+        const std::vector<CurvePoint> curve = swrCurve(*d, Form::HighPass, CurveParts::Exact, span);
+        ASSERT_GE(curve.size(), 400U);
+        EXPECT_NEAR(curve.front().megahertz, span.lower, 1e-12 * span.lower);
+        EXPECT_NEAR(curve.back().megahertz, span.upper, 1e-12 * span.upper);
+        for (std::size_t i = 1; i < curve.size(); ++i)
+            ASSERT_GT(curve[i].megahertz, curve[i - 1].megahertz);
+        for (const CurvePoint& p : curve) {
+            const double expected = std::min(circuit::swrAtMegahertz(highPass, p.megahertz), 20.0);
+            EXPECT_NEAR(p.swr, expected, 1e-9 * expected) << p.megahertz;
+        }
+    }
+}
+
 TEST(PlotSpan, NoneForANegativeFrequency)
 {
     const std::optional<NetworkDetails> d = calculateWithDetails("-14.2", "50", "200").details;

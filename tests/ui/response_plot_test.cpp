@@ -7,15 +7,18 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -741,14 +744,395 @@ TEST_F(ResponsePlotTest, RightClickCopiesThePlotAsAnImage)
                       view()->mapTo(plot(), view()->rect().center()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_GE(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions().constFirst()->text(), QStringLiteral("Copia immagine"));
+    EXPECT_EQ(menu->actions().at(1)->text(), QStringLiteral("Copia i marcatori"));
     menu->actions().constFirst()->trigger();
     menu->close();
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), view()->size() * view()->devicePixelRatio());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The curves of 14.2/50/200 as the tests' own circuit builds them, named as the readout names
+// them with a point for the separator: the exact designs (L = RL·Q/ω, C = Q/(Rs·ω); C1 =
+// 1/(RL·Q·ω), L1 = Rs/(Q·ω), Q = √3) and the pairs the tooltips give.
+struct NamedSection {
+    const char* name;
+    circuit::Section section;
+};
+
+std::vector<NamedSection> twentyMetreCurves()
+{
+    const double w = 2 * 3.141592654 * 14.2;
+    const double q = std::sqrt(3.0);
+    return {{"Passa-basso", {true, 50 * q / w, 1e6 * q / (200 * w), 200, 50}},
+            {"Passa-basso E12 ed E24: L 1.0 µH, C 100 pF", {true, 1.0, 100, 200, 50}},
+            {"Passa-alto", {false, 1e6 / (50 * q * w), 200 / (q * w), 200, 50}},
+            {"Passa-alto E12: L1 1.2 µH, C1 150 pF", {false, 150, 1.2, 200, 50}},
+            {"Passa-alto E24: L1 1.3 µH, C1 130 pF", {false, 130, 1.3, 200, 50}}};
+}
+
+// Each curve's SWR in a readout's or a marker's words against the circuit at the frequency the
+// words name, to half a unit of the last digit written; the frequency named.
+double checkWords(const QString& words, const std::vector<NamedSection>& curves)
+{
+    const QRegularExpression at(QStringLiteral("([0-9.]+) MHz: "));
+    const QRegularExpressionMatch f = at.match(words);
+    EXPECT_TRUE(f.hasMatch()) << words.toStdString();
+    const double mhz = f.captured(1).toDouble();
+    for (const NamedSection& c : curves) {
+        SCOPED_TRACE(c.name);
+        const QRegularExpression swr(QRegularExpression::escape(QString::fromUtf8(c.name)) +
+                                     QStringLiteral(" ROS ([0-9.]+)(;|$)"));
+        const QRegularExpressionMatch m = swr.match(words);
+        EXPECT_TRUE(m.hasMatch()) << words.toStdString();
+        const double expected = circuit::swrAtMegahertz(c.section, mhz);
+        const double half =
+            expected < 10 ? 0.005 : 0.5 * std::pow(10.0, std::floor(std::log10(expected)) - 2);
+        EXPECT_NEAR(m.captured(1).toDouble(), expected, half + 1e-9 * expected)
+            << mhz << " MHz: " << words.toStdString();
+    }
+    return mhz;
+}
+
+class PlotZoomTest : public ResponsePlotTest {
+protected:
+    void open(const char* f, const char* rl, const char* rs)
+    {
+        design(f, rl, rs);
+        pressShortcut();
+        ASSERT_NE(plot(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(plot()));
+        // The chart laid out as drawn, its legend beside the plot area.
+        QApplication::processEvents();
+    }
+
+    // The point of the plot window over a frequency, halfway up the SWR axis.
+    QPoint over(double megahertz) const
+    {
+        QChart* chart = view()->chart();
+        const QPointF scene = chart->mapToPosition(QPointF(megahertz, 1.5), series("lowPass"));
+        return view()->viewport()->mapTo(plot(), view()->mapFromScene(scene));
+    }
+
+    void wheel(double megahertz, int notches)
+    {
+        const QPoint inViewport = view()->viewport()->mapFrom(plot(), over(megahertz));
+        QWheelEvent event(inViewport, view()->viewport()->mapToGlobal(inViewport), QPoint(),
+                          QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(view()->viewport(), &event);
+    }
+
+    void drag(double from, double to)
+    {
+        QTest::mousePress(plot()->windowHandle(), Qt::LeftButton, {}, over(from));
+        QTest::mouseMove(plot()->windowHandle(), over(std::sqrt(from * to)));
+        QTest::mouseMove(plot()->windowHandle(), over(to));
+        QTest::mouseRelease(plot()->windowHandle(), Qt::LeftButton, {}, over(to));
+    }
+
+    QAction* menuItem(const QString& name)
+    {
+        QTest::mouseClick(plot()->windowHandle(), Qt::RightButton, {},
+                          view()->mapTo(plot(), view()->rect().center()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == name)
+                return a;
+        return nullptr;
+    }
+
+    void choose(const QString& name)
+    {
+        QAction* item = menuItem(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        item->trigger();
+        QApplication::activePopupWidget()->close();
+    }
+
+    QListWidget* markers() const
+    {
+        return plot()->findChild<QListWidget*>(QStringLiteral("ResponseMarkers"));
+    }
+
+    double axisWidth() const { return std::log(frequencyAxis()->max() / frequencyAxis()->min()); }
+
+    // Every drawn curve spans the axis from edge to edge, no step wider than a two-hundredth of
+    // it, each point the circuit's SWR there.
+    void expectDenseCurves()
+    {
+        const double lower = frequencyAxis()->min();
+        const double upper = frequencyAxis()->max();
+        const std::vector<NamedSection> curves = twentyMetreCurves();
+        const std::pair<const char*, std::size_t> shown[] = {{"lowPass", 0}, {"highPass", 2}};
+        for (const auto& [name, index] : shown) {
+            SCOPED_TRACE(name);
+            const QList<QPointF> points = series(name)->points();
+            ASSERT_GE(points.size(), 400);
+            EXPECT_NEAR(points.constFirst().x(), lower, 1e-9 * lower);
+            EXPECT_NEAR(points.constLast().x(), upper, 1e-9 * upper);
+            for (qsizetype i = 1; i < points.size(); ++i)
+                EXPECT_LE(std::log(points[i].x() / points[i - 1].x()),
+                          std::log(upper / lower) / 200 * (1 + 1e-9));
+            for (qsizetype i = 0; i < points.size(); i += points.size() / 7) {
+                const double expected =
+                    circuit::swrAtMegahertz(curves[index].section, points[i].x());
+                EXPECT_NEAR(points[i].y(), expected, 1e-6 * expected) << points[i].x();
+            }
+        }
+    }
+
+    // The numbers under the plot lie within its span: none left from a span shown before.
+    void expectLabelsWithin()
+    {
+        const auto* chart = dynamic_cast<SwrChart*>(view()->chart());
+        ASSERT_NE(chart, nullptr);
+        ASSERT_TRUE(chart->frequencyScale().scale());
+        const std::vector<ScaleLabel>& labels = chart->frequencyScale().scale()->labels;
+        ASSERT_GE(labels.size(), 2U);
+        for (const ScaleLabel& l : labels) {
+            EXPECT_GE(l.megahertz, frequencyAxis()->min() * (1 - 1e-12));
+            EXPECT_LE(l.megahertz, frequencyAxis()->max() * (1 + 1e-12));
+        }
+    }
+};
+
+// The wheel narrows the axis about the frequency under the mouse, which stays where it was, with
+// the curves computed anew over the new span; it widens it back the other way; bounded both ways.
+TEST_F(PlotZoomTest, WheelZoomsAboutTheMouse)
+{
+    open("14.2", "50", "200");
+    const double lower = tenfoldLower(14, 14.35);
+    const double upper = tenfoldUpper(14, 14.35);
+    const double about = 14.6;
+    wheel(about, 1);
+    // One notch: four fifths of the width on the log axis, the frequency at the same share of it.
+    const double width = std::log(upper / lower);
+    EXPECT_NEAR(axisWidth(), 0.8 * width, 1e-3 * width);
+    const double share = std::log(about / lower) / width;
+    EXPECT_NEAR(std::log(about / frequencyAxis()->min()) / axisWidth(), share, 0.01);
+    expectDenseCurves();
+    expectLabelsWithin();
+    wheel(about, 3);
+    EXPECT_NEAR(axisWidth(), std::pow(0.8, 4) * width, 1e-3 * width);
+    expectDenseCurves();
+    wheel(about, -4);
+    EXPECT_NEAR(axisWidth(), width, 1e-3 * width);
+
+    // In as far as it goes: a span some tens of hertz wide, still labelled within itself, the
+    // curves still dense.
+    for (int i = 0; i < 120; ++i)
+        wheel(14.2, 1);
+    const double narrowest = axisWidth();
+    EXPECT_GT(narrowest, 5e-8);
+    EXPECT_LT(narrowest, 1e-5);
+    EXPECT_TRUE(emptyText().isEmpty()) << emptyText().toStdString();
+    expectLabelsWithin();
+    expectDenseCurves();
+    wheel(14.2, 1);
+    EXPECT_NEAR(axisWidth(), narrowest, 1e-3 * narrowest);
+
+    // Out as far as it goes: wider than the SWR <= 2 bands (10,3 to 19,5 MHz), but no more than
+    // four times those bands with their margin, half their width again on either side.
+    for (int i = 0; i < 120; ++i)
+        wheel(14.2, -1);
+    const double widest = axisWidth();
+    EXPECT_LT(frequencyAxis()->min(), 10.3);
+    EXPECT_GT(frequencyAxis()->max(), 19.5);
+    EXPECT_LE(widest, 4 * 2 * std::log(19.54 / 10.32));
+    wheel(14.2, -1);
+    EXPECT_NEAR(axisWidth(), widest, 1e-9 * widest);
+    expectLabelsWithin();
+}
+
+// A drag across the plot zooms to the span it selects, and sets no marker; a double click, Home
+// and the menu's item each return to the opening span.
+TEST_F(PlotZoomTest, DragZoomsToTheSpanAndEachResetReturns)
+{
+    open("14.2", "50", "200");
+    const double lower = tenfoldLower(14, 14.35);
+    const double upper = tenfoldUpper(14, 14.35);
+    const auto expectOpening = [&] {
+        EXPECT_NEAR(frequencyAxis()->min(), lower, 1e-9 * lower);
+        EXPECT_NEAR(frequencyAxis()->max(), upper, 1e-9 * upper);
+    };
+    const auto expectDragged = [&] {
+        // To the pixel the drag began and ended at.
+        EXPECT_NEAR(frequencyAxis()->min(), 13.5, 0.02);
+        EXPECT_NEAR(frequencyAxis()->max(), 14.8, 0.02);
+    };
+    drag(13.5, 14.8);
+    expectDragged();
+    expectDenseCurves();
+    expectLabelsWithin();
+    EXPECT_EQ(markers()->count(), 0);
+    QTest::mouseDClick(plot()->windowHandle(), Qt::LeftButton, {}, over(14.2));
+    expectOpening();
+    EXPECT_EQ(markers()->count(), 0) << "the double click set a marker";
+
+    // Right to left as well.
+    drag(14.8, 13.5);
+    expectDragged();
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Home);
+    expectOpening();
+
+    drag(13.5, 14.8);
+    expectDragged();
+    choose(QStringLiteral("Ripristina la vista iniziale"));
+    expectOpening();
+    expectDenseCurves();
+}
+
+// The SWR axis reaches up to the top chosen from the menu, 5 at first; the curves are held at no
+// lower a ceiling, and an entry wholly above the top says so with the chosen top.
+TEST_F(PlotZoomTest, TheSwrTopIsChosenFromTheMenu)
+{
+    open("10", "50", "200");
+    auto* swrAxis = qobject_cast<QValueAxis*>(view()->chart()->axes(Qt::Vertical).constFirst());
+    ASSERT_NE(swrAxis, nullptr);
+    EXPECT_EQ(swrAxis->max(), 5);
+    QStringList tops;
+    for (const char* top : {"2", "3", "5", "10"}) {
+        QAction* item = menuItem(QStringLiteral("ROS fino a %1").arg(QLatin1String(top)));
+        ASSERT_NE(item, nullptr) << top;
+        EXPECT_TRUE(item->isCheckable());
+        if (item->isChecked())
+            tops << QLatin1String(top);
+        QApplication::activePopupWidget()->close();
+    }
+    EXPECT_EQ(tops, QStringList{QStringLiteral("5")});
+
+    // At 10 MHz the high-pass form's SWR at the plot's left edge is some 16,8: drawn as it is
+    // under a top of 10, above the top of 5 as well.
+    const double w = 2 * 3.141592654 * 10;
+    const double q = std::sqrt(3.0);
+    const circuit::Section highPass{false, 1e6 / (50 * q * w), 200 / (q * w), 200, 50};
+    choose(QStringLiteral("ROS fino a 10"));
+    EXPECT_EQ(swrAxis->max(), 10);
+    EXPECT_TRUE(menuItem(QStringLiteral("ROS fino a 10"))->isChecked());
+    QApplication::activePopupWidget()->close();
+    const QPointF left = series("highPass")->at(0);
+    EXPECT_NEAR(left.y(), circuit::swrAtMegahertz(highPass, left.x()), 1e-6 * left.y());
+    EXPECT_GT(left.y(), 10);
+    EXPECT_EQ(series("designFrequency")->at(1).y(), 10);
+    // Halfway to the top, SWR 5,5, lies above the middle of the plot area.
+    QChart* chart = view()->chart();
+    EXPECT_LT(chart->mapToPosition(QPointF(10, 5.5), series("lowPass")).y(),
+              chart->plotArea().center().y());
+
+    choose(QStringLiteral("ROS fino a 2"));
+    EXPECT_EQ(swrAxis->max(), 2);
+    EXPECT_EQ(series("designFrequency")->at(1).y(), 2);
+    // The zoom is kept: the span is the design's still.
+    EXPECT_LT(frequencyAxis()->min(), 7.27);
+    choose(QStringLiteral("ROS fino a 3"));
+    EXPECT_EQ(swrAxis->max(), 3);
+}
+
+// An entry whose whole curve lies above the top says so with the chosen top. At 10/50/200 zoomed
+// to about 17 to 18,9 MHz, the circuit's low-pass form goes from 9,9 to 16,8, the high-pass one
+// from 2,57 to 2,81.
+TEST_F(PlotZoomTest, AnEntryFollowsTheChosenTop)
+{
+    open("10", "50", "200");
+    wheel(18.6, 12);
+    ASSERT_GT(frequencyAxis()->min(), 16.5);
+    const QString offAtFive = QStringLiteral(" (sopra ROS 5, fuori dal grafico)");
+    const QString offAtTwo = QStringLiteral(" (sopra ROS 2, fuori dal grafico)");
+    EXPECT_TRUE(series("lowPass")->name().endsWith(offAtFive))
+        << series("lowPass")->name().toStdString();
+    EXPECT_EQ(series("highPass")->name(), QStringLiteral("Passa-alto"));
+    choose(QStringLiteral("ROS fino a 2"));
+    EXPECT_TRUE(series("lowPass")->name().endsWith(offAtTwo))
+        << series("lowPass")->name().toStdString();
+    EXPECT_EQ(series("highPass")->name(), QStringLiteral("Passa-alto") + offAtTwo);
+    EXPECT_TRUE(view()->accessibleDescription().contains(
+        QStringLiteral("Passa-alto: ROS sempre sopra 2, fuori dal grafico.")))
+        << view()->accessibleDescription().toStdString();
+}
+
+// A click sets a marker at the frequency under the mouse, Enter one at the cursor; each is drawn
+// and listed under the plot with its values, which are the circuit's at the frequency it names;
+// they stay through a zoom; "Copia i marcatori" copies the list, Delete and the menu clear it.
+TEST_F(PlotZoomTest, MarkersHoldTheCircuitsValues)
+{
+    open("14.2", "50", "200");
+    ASSERT_NE(markers(), nullptr);
+    EXPECT_FALSE(markers()->isVisible());
+    EXPECT_EQ(markers()->accessibleName(), QStringLiteral("Marcatori"));
+    const std::vector<NamedSection> curves = twentyMetreCurves();
+    QTest::mouseClick(plot()->windowHandle(), Qt::LeftButton, {}, over(14.35));
+    ASSERT_EQ(markers()->count(), 1);
+    EXPECT_TRUE(markers()->isVisible());
+    const QString first = markers()->item(0)->text();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("M1 "))) << first.toStdString();
+    EXPECT_NEAR(checkWords(first, curves), 14.35, 0.02);
+
+    // The keyboard: three steps right of the cursor, then Enter.
+    view()->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view(), Qt::Key_Right);
+    auto* readout = plot()->findChild<QLabel*>(QStringLiteral("ResponseReadout"));
+    QTest::keyClick(view(), Qt::Key_Return);
+    ASSERT_EQ(markers()->count(), 2);
+    const QString second = markers()->item(1)->text();
+    EXPECT_EQ(second, QStringLiteral("M2 ") + readout->text());
+    checkWords(second, curves);
+    // A screen reader reads each line of the list.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(markers());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Marcatori"));
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), second);
+
+    // Through a zoom the markers stay, with the same values.
+    wheel(14.2, 2);
+    ASSERT_EQ(markers()->count(), 2);
+    EXPECT_EQ(markers()->item(0)->text(), first);
+
+    QApplication::clipboard()->clear();
+    choose(QStringLiteral("Copia i marcatori"));
+    EXPECT_EQ(QApplication::clipboard()->text(), first + QLatin1Char('\n') + second);
+
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Delete);
+    EXPECT_EQ(markers()->count(), 0);
+    EXPECT_FALSE(markers()->isVisible());
+    QAction* copy = menuItem(QStringLiteral("Copia i marcatori"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isEnabled());
+    QApplication::activePopupWidget()->close();
+
+    QTest::mouseClick(plot()->windowHandle(), Qt::LeftButton, {}, over(14.1));
+    ASSERT_EQ(markers()->count(), 1);
+    choose(QStringLiteral("Cancella i marcatori"));
+    EXPECT_EQ(markers()->count(), 0);
+}
+
+// A new "Calcola" keeps the markers that lie within the new design's reach, each with the new
+// design's values; a design far away drops them.
+TEST_F(PlotZoomTest, ANewDesignRecomputesTheMarkers)
+{
+    open("14.2", "50", "200");
+    QTest::mouseClick(plot()->windowHandle(), Qt::LeftButton, {}, over(14.35));
+    ASSERT_EQ(markers()->count(), 1);
+    design("14.2", "50", "300");
+    ASSERT_EQ(markers()->count(), 1);
+    // Q = √5 now, and the pairs the tooltips give for it.
+    const double w = 2 * 3.141592654 * 14.2;
+    const double q = std::sqrt(5.0);
+    const std::vector<NamedSection> exact{
+        {"Passa-basso", {true, 50 * q / w, 1e6 * q / (300 * w), 300, 50}},
+        {"Passa-alto", {false, 1e6 / (50 * q * w), 300 / (q * w), 300, 50}}};
+    EXPECT_NEAR(checkWords(markers()->item(0)->text(), exact), 14.35, 0.02);
+    design("145", "50", "52");
+    EXPECT_EQ(markers()->count(), 0);
 }
 
 }  // namespace

@@ -159,8 +159,9 @@ SwrChart::SwrChart()
 void SwrChart::setSwrTop(double top)
 {
     top_ = top;
-    swrAxis_->setRange(1 - belowPerfect * (top - 1), top);
+    // The steps before the range: the axis lays its lines out anew as its range changes.
     swrAxis_->setTickInterval(swrStep(top));
+    swrAxis_->setRange(1 - belowPerfect * (top - 1), top);
 }
 
 bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& span,
@@ -183,6 +184,9 @@ bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& sp
     limit_->replace({QPointF(span.lower, bandSwrLimit), QPointF(span.upper, bandSwrLimit)});
     design_->replace({QPointF(details.f, swrAxis_->min()), QPointF(details.f, top_)});
     design_->setName(designWords);
+    // The legend as wide as its longest entry, the plot taking what is left: no entry cut short.
+    legend()->setMinimumWidth(0);
+    legend()->setMinimumWidth(legend()->effectiveSizeHint(Qt::PreferredSize).width());
     strips_->show(span, details.f);
     return true;
 }

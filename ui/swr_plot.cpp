@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -74,6 +75,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showText(const QString& line);
@@ -151,6 +153,11 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     markerList_->setObjectName(QStringLiteral("ResponseMarkers"));
     markerList_->setAccessibleName(text(texts::plot::markersName));
     markerList_->setFocusPolicy(Qt::TabFocus);
+    // Each marker's line whole, wrapped to the window's width rather than scrolled across.
+    markerList_->setWordWrap(true);
+    markerList_->setTextElideMode(Qt::ElideNone);
+    markerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    markerList_->setResizeMode(QListView::Adjust);
     markerList_->setVisible(false);
     readout_->setObjectName(QStringLiteral("ResponseReadout"));
     readout_->setWordWrap(true);
@@ -436,9 +443,17 @@ void SwrPlot::showMarkerList()
         item->setData(Qt::AccessibleTextRole, item->text());
     }
     markerList_->setVisible(!markers_.empty());
-    const int rows = std::min(markerRows, static_cast<int>(markers_.size()));
-    markerList_->setFixedHeight(rows * markerList_->fontMetrics().lineSpacing() +
-                                2 * markerList_->frameWidth() + 4);
+    // As tall as the first few markers' lines, wrapped as the list wraps them.
+    const QFontMetrics metrics = markerList_->fontMetrics();
+    const int width = std::max(1, view_->width() - 2 * markerList_->frameWidth() -
+                                      markerList_->verticalScrollBar()->sizeHint().width());
+    int height = 2 * markerList_->frameWidth();
+    for (int i = 0; i < std::min(markerRows, markerList_->count()); ++i)
+        height +=
+            metrics.boundingRect(0, 0, width, 0, Qt::TextWordWrap, markerList_->item(i)->text())
+                .height() +
+            metrics.leading() + 2;
+    markerList_->setFixedHeight(height);
 }
 
 void SwrPlot::copyMarkers()
@@ -474,6 +489,12 @@ void SwrPlot::placeOnScreen()
     QRect wanted({}, client + frame);
     wanted.moveCenter(main->frameGeometry().center());
     move(placeWithin(wanted, available));
+}
+
+void SwrPlot::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    showMarkerList();
 }
 
 void SwrPlot::changeEvent(QEvent* event)

@@ -1135,5 +1135,41 @@ TEST_F(PlotZoomTest, ANewDesignRecomputesTheMarkers)
     EXPECT_EQ(markers()->count(), 0);
 }
 
+// At the window's smallest size every legend entry reads whole: none is cut short.
+TEST_F(PlotZoomTest, TheLegendReadsWholeAtTheSmallestSize)
+{
+    open("14.2", "50", "200");
+    plot()->resize(plot()->minimumSize());
+    EXPECT_EQ(plot()->size(), QSize(760, 400));
+    QApplication::processEvents();
+    QLegend* legend = view()->chart()->legend();
+    // The texts the legend draws, as its items hold them.
+    QStringList drawn;
+    std::vector<QGraphicsItem*> items{legend};
+    while (!items.empty()) {
+        QGraphicsItem* item = items.back();
+        items.pop_back();
+        if (const auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+            drawn << t->toPlainText();
+        for (QGraphicsItem* child : item->childItems())
+            items.push_back(child);
+    }
+    int seen = 0;
+    for (QLegendMarker* marker : legend->markers()) {
+        if (!marker->isVisible())
+            continue;
+        ++seen;
+        // Whole, never cut short with "...".
+        EXPECT_TRUE(drawn.contains(marker->label()))
+            << marker->label().toStdString() << " drawn as " << drawn.join(" | ").toStdString();
+    }
+    EXPECT_EQ(seen, 7);
+    // The plot keeps room to read beside it.
+    EXPECT_GE(view()->chart()->plotArea().width(), 300);
+    // Every text drawn is one whole entry.
+    for (const QString& t : drawn)
+        EXPECT_FALSE(t.contains(QChar(0x2026))) << t.toStdString();
+}
+
 }  // namespace
 }  // namespace tonvella

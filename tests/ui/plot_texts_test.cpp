@@ -2,12 +2,14 @@
 // legend's names and the spoken words typed here as a user reads them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/calculate.h"
 #include "ui/band_strips.h"
+#include "ui/plot_curves.h"
 #include "ui/plot_texts.h"
 
 namespace tonvella {
@@ -184,6 +186,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlacementCase>& param) {
         return std::string(param.param.name);
     });
+
+// A zoom's span within the widest, 1 to 100 MHz: moved back inside where it leaves it, the widest
+// where it is wider, and no narrower than a ten-millionth of its frequency, kept about its middle.
+TEST(PlotZoom, SpansStayWithinTheirBounds)
+{
+    struct Case {
+        FrequencySpan wanted;
+        FrequencySpan expected;
+    };
+    const FrequencySpan widest{1, 100};
+    const double half = std::sqrt(1 + 1e-7);
+    for (const Case& c :
+         {Case{{2, 20}, {2, 20}}, Case{{0.5, 5}, {1, 10}}, Case{{50, 200}, {25, 100}},
+          Case{{0.1, 1000}, {1, 100}}, Case{{10, 10}, {10 / half, 10 * half}}}) {
+        SCOPED_TRACE(c.wanted.lower);
+        const FrequencySpan got = plot::boundedSpan(c.wanted, widest);
+        EXPECT_NEAR(got.lower, c.expected.lower, 1e-12 * c.expected.lower);
+        EXPECT_NEAR(got.upper, c.expected.upper, 1e-12 * c.expected.upper);
+    }
+    // Halved on the log axis about 10 MHz: from 1-100 MHz to √10 MHz-10√10 MHz; about 1 MHz, the
+    // left edge stays.
+    const FrequencySpan zoomed = plot::zoomedSpan({1, 100}, 10, 0.5, {0.01, 1e4});
+    EXPECT_NEAR(zoomed.lower, std::sqrt(10.0), 1e-12);
+    EXPECT_NEAR(zoomed.upper, 10 * std::sqrt(10.0), 1e-12);
+    const FrequencySpan atEdge = plot::zoomedSpan({1, 100}, 1, 0.5, {0.01, 1e4});
+    EXPECT_NEAR(atEdge.lower, 1, 1e-12);
+    EXPECT_NEAR(atEdge.upper, 10, 1e-12);
+}
+
+// A marker's line: its name, then the readout's words.
+TEST(PlotZoom, AMarkersLineIsItsNameAndTheReadout)
+{
+    EXPECT_EQ(plot::markerLine(3, "14,35 MHz: Passa-basso ROS 1,31"),
+              "M3 14,35 MHz: Passa-basso ROS 1,31");
+}
 
 }  // namespace
 }  // namespace tonvella

@@ -9,16 +9,20 @@ namespace tonvella {
 
 namespace {
 
-// How far beyond each band edge the span reaches, as a factor of frequency.
-constexpr double spanMargin = 1.25;
-// The widest span the minimum rule sets, as a factor of the design frequency either way.
-constexpr double minimumReach = 3;
+// The margin on either side of the bands, as a share of their joint width on the axis.
+constexpr double spanMargin = 0.5;
+// Where a form's band has no edge on a side, it is taken to reach this factor beyond f.
+constexpr double openReach = 3;
+// The amateur band holding f is at least this share of the opening axis.
+constexpr double bandShare = 0.1;
+// The widest zoom, as a multiple of the width of the bands' and the opening span's hull.
+constexpr double zoomOutReach = 4;
 
 // Points spread evenly over the span's logarithm, before any are added where the curve is steep.
 constexpr int evenPoints = 400;
 // Two neighbouring points are split while the SWR the plot shows between them differs by more
-// than this: a hundredth of the plot's height at most, well under a pixel's corner.
-constexpr double visibleStep = (plotSwrTop - 1) / 200;
+// than this share of the plot's height: under a pixel's corner.
+constexpr double visibleShare = 1.0 / 200;
 // Halvings of one step at most: enough for a band a millionth of the span wide.
 constexpr int deepestSplit = 20;
 
@@ -56,18 +60,16 @@ struct Response {
     }
 };
 
-double shown(double swr)
-{
-    return std::min(swr, plotSwrTop);
-}
-
 class CurveBuilder {
 public:
-    CurveBuilder(const Response& response, double f) : response_(response), f_(f) {}
+    CurveBuilder(const Response& response, double f, double top)
+        : response_(response), f_(f), top_(top), visibleStep_((top - 1) * visibleShare)
+    {
+    }
 
     void add(double logX, double swr)
     {
-        points_.push_back({f_ * std::exp(logX), std::min(swr, 2 * plotSwrTop)});
+        points_.push_back({f_ * std::exp(logX), std::min(swr, curveCeiling)});
     }
 
     // The points after (a, swrA) up to and including (b, swrB): the step between them is halved,
@@ -82,7 +84,7 @@ public:
         std::vector<End> ends{{b, swrB, deepestSplit}};  // the next step's end last
         while (!ends.empty()) {
             const End end = ends.back();
-            if (end.splits > 0 && std::abs(shown(swrA) - shown(end.swr)) > visibleStep) {
+            if (end.splits > 0 && std::abs(shown(swrA) - shown(end.swr)) > visibleStep_) {
                 const double middle = a + (end.logX - a) / 2;
                 ends.back().splits = end.splits - 1;
                 ends.push_back({middle, response_(middle), end.splits - 1});
@@ -98,46 +100,89 @@ public:
     std::vector<CurvePoint> take() { return std::move(points_); }
 
 private:
+    double shown(double swr) const { return std::min(swr, top_); }
+
     Response response_;
     double f_;
+    double top_;
+    double visibleStep_;
     std::vector<CurvePoint> points_;
 };
+
+// Both forms' SWR <= 2 bands with their margin, or absent for a frequency that is not positive.
+std::optional<FrequencySpan> bandsSpan(const NetworkDetails& d)
+{
+    if (!(d.f > 0))
+        return std::nullopt;
+    FrequencySpan bands{d.f, d.f};
+    for (const FormDetails* form : {&d.lowPass, &d.highPass}) {
+        if (!form->band)
+            continue;
+        bands.lower = std::min(bands.lower, form->band->lower.value_or(d.f / openReach));
+        bands.upper = std::max(bands.upper, form->band->upper.value_or(d.f * openReach));
+    }
+    const double margin = std::pow(bands.upper / bands.lower, spanMargin);
+    return FrequencySpan{bands.lower / margin, bands.upper * margin};
+}
+
+std::optional<FrequencySpan> drawable(const FrequencySpan& span)
+{
+    if (!std::isnormal(span.lower) || !std::isnormal(span.upper) || !(span.upper > span.lower))
+        return std::nullopt;
+    return span;
+}
 
 }  // namespace
 
 std::optional<FrequencySpan> plotSpan(const NetworkDetails& d)
 {
-    if (!(d.f > 0))
+    std::optional<FrequencySpan> span = bandsSpan(d);
+    if (!span)
         return std::nullopt;
-    FrequencySpan span{d.f / minimumReach, d.f * minimumReach};
-    for (const FormDetails* form : {&d.lowPass, &d.highPass}) {
-        if (!form->band)
-            continue;
-        if (form->band->lower)
-            span.lower = std::min(span.lower, *form->band->lower / spanMargin);
-        if (form->band->upper)
-            span.upper = std::max(span.upper, *form->band->upper * spanMargin);
+    const auto* const band =
+        std::find_if(amateurBands.begin(), amateurBands.end(),
+                     [&](const AmateurBand& b) { return b.lower <= d.f && d.f <= b.upper; });
+    if (band != amateurBands.end()) {
+        const double bandWidth = std::log(band->upper / band->lower);
+        const double widest = bandWidth / bandShare;
+        if (std::log(span->upper / span->lower) > widest) {
+            const double middle = std::sqrt(band->lower * band->upper);
+            const double half = std::exp(widest / 2);
+            span = FrequencySpan{middle / half, middle * half};
+        }
     }
-    if (!std::isnormal(span.lower) || !std::isnormal(span.upper))
+    return drawable(*span);
+}
+
+std::optional<FrequencySpan> widestSpan(const NetworkDetails& d)
+{
+    const std::optional<FrequencySpan> bands = bandsSpan(d);
+    const std::optional<FrequencySpan> opening = plotSpan(d);
+    if (!bands || !opening)
         return std::nullopt;
-    return span;
+    const FrequencySpan hull{std::min(bands->lower, opening->lower),
+                             std::max(bands->upper, opening->upper)};
+    const double widening = std::pow(hull.upper / hull.lower, (zoomOutReach - 1) / 2);
+    return drawable({hull.lower / widening, hull.upper * widening});
 }
 
 std::vector<CurvePoint> swrCurve(const NetworkDetails& d, Form form, CurveParts parts,
-                                 const FrequencySpan& span)
+                                 const FrequencySpan& span, double top)
 {
     const std::optional<PartRatios> ratios = ratiosOf(d, form, parts);
     if (!ratios || !(d.f > 0))
         return {};
     const Response response{form, d.q, *ratios};
-    CurveBuilder curve(response, d.f);
+    CurveBuilder curve(response, d.f, top);
     // The even points fall on both sides of the frequencies where the curve may turn sharply
     // down, which are points themselves: the design frequency, where the exact design matches,
     // and the one where the parts built resonate (series and shunt reactances in the design's
     // ratio), near which the SWR of a pair of a narrow-band design dips.
     const double low = std::log(span.lower / d.f);
     const double high = std::log(span.upper / d.f);
-    std::vector<double> knots{low, 0, high};
+    std::vector<double> knots{low, high};
+    if (low < 0 && 0 < high)
+        knots.insert(knots.begin() + 1, 0.0);
     const double resonance = -0.5 * (std::log(ratios->series) + std::log(ratios->shunt));
     if (resonance > low && resonance < high && resonance != 0)
         knots.insert(std::upper_bound(knots.begin(), knots.end(), resonance), resonance);
@@ -171,7 +216,7 @@ std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, C
     const auto logX = [&](const CurvePoint& p) { return std::log(p.megahertz / d.f); };
     // A point held at the ceiling is compared by its own SWR.
     const auto swrOf = [&](const CurvePoint& p) {
-        return p.swr < 2 * plotSwrTop ? p.swr : response(logX(p));
+        return p.swr < curveCeiling ? p.swr : response(logX(p));
     };
     const auto lowest = std::min_element(
         curve.begin(), curve.end(),

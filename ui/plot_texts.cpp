@@ -6,6 +6,7 @@
 #include "core/engineering_text.h"
 #include "core/parts.h"
 #include "core/swr_band.h"
+#include "ui/plot_curves.h"
 #include "ui/texts.h"
 
 namespace tonvella::plot {
@@ -101,14 +102,14 @@ std::string curveName(const NetworkDetails& details, const CurveRow& row,
 }
 
 std::string legendEntry(const NetworkDetails& details, const CurveRow& row,
-                        std::span<const CurvePoint> curve, std::string_view separator)
+                        std::span<const CurvePoint> curve, std::string_view separator, double top)
 {
     std::string name = curveName(details, row, separator);
-    const bool aboveTop = !curve.empty() && std::ranges::all_of(curve, [](const CurvePoint& p) {
-        return p.swr > plotSwrTop;
+    const bool aboveTop = !curve.empty() && std::ranges::all_of(curve, [top](const CurvePoint& p) {
+        return p.swr > top;
     });
     if (aboveTop)
-        return fill(text::aboveTopEntry, {name, engineering::shortest(plotSwrTop, separator)});
+        return fill(text::aboveTopEntry, {name, engineering::shortest(top, separator)});
     return name;
 }
 
@@ -118,7 +119,7 @@ std::string designFrequency(const NetworkDetails& details, std::string_view sepa
 }
 
 std::string description(const NetworkDetails& details, const FrequencySpan& span,
-                        const Curves& curves, std::string_view separator)
+                        const Curves& curves, std::string_view separator, double top)
 {
     const auto mhz = [&](double v) { return engineering::significant(v, spanDigits, separator); };
     std::string words = fill(text::description, {mhz(span.lower), mhz(span.upper),
@@ -133,9 +134,8 @@ std::string description(const NetworkDetails& details, const FrequencySpan& span
             continue;
         const std::string name = curveName(details, row, separator);
         words += ' ';
-        if (s->lowest.swr > plotSwrTop) {
-            words +=
-                fill(text::curveAboveTop, {name, engineering::shortest(plotSwrTop, separator)});
+        if (s->lowest.swr > top) {
+            words += fill(text::curveAboveTop, {name, engineering::shortest(top, separator)});
             continue;
         }
         const std::string swr = engineering::swr(s->lowest.swr, separator);
@@ -166,25 +166,7 @@ std::string description(const NetworkDetails& details, const FrequencySpan& span
 std::string readout(const NetworkDetails& details, double megahertz, std::string_view unit,
                     double unitMegahertz, std::string_view separator)
 {
-    constexpr int digits = 4;
-    // The frequency as the readout writes it, so that its SWRs are those of the number read.
-    const double inUnit = megahertz / unitMegahertz;
-    const double power = std::pow(10.0, std::floor(std::log10(inUnit)) - (digits - 1));
-    const double shown = std::round(inUnit / power) * power;
-    std::string curves;
-    for (const CurveRow& row : curveRows) {
-        if (!drawn(details, row))
-            continue;
-        const std::optional<double> swr =
-            swrAt(details, row.form, row.parts, shown * unitMegahertz);
-        if (!swr)
-            continue;
-        if (!curves.empty())
-            curves += "; ";
-        curves += fill(text::readoutCurve,
-                       {curveName(details, row, separator), engineering::swr(*swr, separator)});
-    }
-    return fill(text::readout, {engineering::significant(shown, digits, separator), unit, curves});
+    return readout(namedCurves(details, separator), megahertz, unit, unitMegahertz, separator);
 }
 
 }  // namespace tonvella::plot

@@ -54,20 +54,20 @@ std::string curveName(const NetworkDetails& details, const CurveRow& row,
 // The legend's entry for a row's curve: its name, and where the whole curve lies above the plot's
 // top, a word that it is off the plot.
 std::string legendEntry(const NetworkDetails& details, const CurveRow& row,
-                        std::span<const CurvePoint> curve, std::string_view separator);
+                        std::span<const CurvePoint> curve, std::string_view separator,
+                        double top = plotSwrTop);
 
 // The mark at the design frequency: "f = 14,2 MHz".
 std::string designFrequency(const NetworkDetails& details, std::string_view separator);
 
 // What a screen reader hears of the plot: the span and the design frequency, then each curve
 // drawn, its lowest SWR and its band with SWR <= 2 (the details' band, as the tooltips state it),
-// then the amateur bands the span reaches.
+// then the amateur bands the span reaches; a curve wholly above the plot's top is said to be off
+// the plot.
 std::string description(const NetworkDetails& details, const FrequencySpan& span,
-                        const Curves& curves, std::string_view separator);
+                        const Curves& curves, std::string_view separator, double top = plotSwrTop);
 
-// The readout at a cursor: its frequency to four significant digits in the axis's unit (unit,
-// unitMegahertz MHz), then each drawn curve's name and its SWR at that frequency as written,
-// from the core's response: "14,35 MHz: Passa-basso ROS 1,31; Passa-alto ROS 1,24; ...".
+// The readout at a cursor over the design's curves (plot::readout of ui/plot_curves.h).
 std::string readout(const NetworkDetails& details, double megahertz, std::string_view unit,
                     double unitMegahertz, std::string_view separator);
 

@@ -2,6 +2,8 @@
 
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -13,6 +15,7 @@
 #include "core/swr_band.h"
 #include "ui/band_strips.h"
 #include "ui/frequency_axis.h"
+#include "ui/plot_curves.h"
 #include "ui/texts.h"
 
 namespace tonvella {
@@ -70,11 +73,19 @@ const PlotColours darkColours{
 };
 
 constexpr double curveWidth = 2;
-// The readout's line above the curves, under the bands' names.
+// The readout's line above the curves, under the bands' names; the markers' lines with it, the
+// selection a drag makes under them.
 constexpr qreal cursorDepth = 90;
+constexpr qreal selectionDepth = 85;
 // The SWR axis starts this share of its height below 1, so that a curve at a perfect match runs
 // clear of the axis line.
 constexpr double belowPerfect = 0.02;
+
+// The SWR axis's labelled steps for a top: about five lines, at 1-2-5 steps.
+double swrStep(double top)
+{
+    return top <= 2 ? 0.2 : top <= 3 ? 0.5 : 1;
+}
 
 QList<QPointF> toPoints(const std::vector<CurvePoint>& curve)
 {
@@ -95,8 +106,11 @@ SwrChart::SwrChart()
       strips_(new BandStrips(this)),
       scale_(new FrequencyAxis(this)),
       margins_(margins()),
-      cursorLine_(new QGraphicsLineItem(this))
+      cursorLine_(new QGraphicsLineItem(this)),
+      selection_(new QGraphicsRectItem(this))
 {
+    selection_->setZValue(selectionDepth);
+    selection_->setVisible(false);
     cursorLine_->setZValue(cursorDepth);
     cursorLine_->setVisible(false);
     setBackgroundRoundness(0);
@@ -109,10 +123,9 @@ SwrChart::SwrChart()
     frequencyAxis_->setGridLineVisible(false);
     frequencyAxis_->setMinorGridLineVisible(false);
     swrAxis_->setTitleText(text(texts::plot::swrAxis));
-    swrAxis_->setRange(1 - belowPerfect * (plotSwrTop - 1), plotSwrTop);
     swrAxis_->setTickType(QValueAxis::TicksDynamic);
     swrAxis_->setTickAnchor(1);
-    swrAxis_->setTickInterval(1);
+    setSwrTop(plotSwrTop);
     swrAxis_->setMinorTickCount(1);
     swrAxis_->setLabelFormat(QStringLiteral("%.1f"));
     addAxis(frequencyAxis_, Qt::AlignBottom);
@@ -139,7 +152,17 @@ SwrChart::SwrChart()
         strips_->place();
         scale_->place();
         showCursorAt(cursorAt_);
+        showMarkers(std::vector<double>(markers_));
+        showSelection(selected_);
     });
+}
+
+void SwrChart::setSwrTop(double top)
+{
+    top_ = top;
+    // The steps before the range: the axis lays its lines out anew as its range changes.
+    swrAxis_->setTickInterval(swrStep(top));
+    swrAxis_->setRange(1 - belowPerfect * (top - 1), top);
 }
 
 bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& span,
@@ -161,13 +184,17 @@ bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& sp
     for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
         const plot::CurveRow& row = plot::curveRows[i];
         shown.at(i) = !curves[i].empty() && plot::drawn(details, row);
-        curves_[i]->setName(
-            shown.at(i) ? text(plot::legendEntry(details, row, curves[i], separator)) : QString());
+        curves_[i]->setName(shown.at(i)
+                                ? text(plot::legendEntry(details, row, curves[i], separator, top_))
+                                : QString());
         legend()->markers(curves_[i]).constFirst()->setVisible(shown.at(i));
     }
     limit_->replace({QPointF(span.lower, bandSwrLimit), QPointF(span.upper, bandSwrLimit)});
-    design_->replace({QPointF(details.f, swrAxis_->min()), QPointF(details.f, plotSwrTop)});
+    design_->replace({QPointF(details.f, swrAxis_->min()), QPointF(details.f, top_)});
     design_->setName(designWords);
+    // The legend as wide as its longest entry, the plot taking what is left: no entry cut short.
+    legend()->setMinimumWidth(0);
+    legend()->setMinimumWidth(legend()->effectiveSizeHint(Qt::PreferredSize).width());
     strips_->show(span, details.f);
     if (QGraphicsLayout* l = layout())
         l->activate();
@@ -185,9 +212,55 @@ void SwrChart::showCursorAt(std::optional<double> megahertz)
         return;
     }
     const QRectF area = plotArea();
-    const double x = mapToPosition(QPointF(*megahertz, plotSwrTop), limit_).x();
+    const double x = mapToPosition(QPointF(*megahertz, top_), limit_).x();
     cursorLine_->setLine(QLineF(x, area.top(), x, area.bottom()));
     cursorLine_->setVisible(true);
+}
+
+void SwrChart::showMarkers(const std::vector<double>& megahertz)
+{
+    markers_ = megahertz;
+    const QRectF area = plotArea();
+    while (markerLines_.size() < markers_.size()) {
+        auto* line = new QGraphicsLineItem(this);
+        line->setZValue(cursorDepth);
+        auto* name = new QGraphicsSimpleTextItem(this);
+        name->setZValue(cursorDepth);
+        markerLines_.push_back(line);
+        markerNames_.push_back(name);
+    }
+    for (std::size_t i = 0; i < markerLines_.size(); ++i) {
+        const bool shown =
+            i < markers_.size() && markers_[i] >= span_.lower && markers_[i] <= span_.upper;
+        markerLines_[i]->setVisible(shown);
+        markerNames_[i]->setVisible(shown);
+        if (!shown)
+            continue;
+        const double x = mapToPosition(QPointF(markers_[i], top_), limit_).x();
+        markerLines_[i]->setPen(QPen(markerColour_, 1));
+        markerLines_[i]->setLine(QLineF(x, area.top(), x, area.bottom()));
+        markerNames_[i]->setFont(font_);
+        markerNames_[i]->setBrush(markerColour_);
+        markerNames_[i]->setText(text(plot::markerName(i + 1)));
+        // Beside its line at the plot's bottom, clear of the bands' names at the top.
+        const QRectF box = markerNames_[i]->boundingRect();
+        markerNames_[i]->setPos(x + 2, area.bottom() - box.height() - 2);
+    }
+}
+
+void SwrChart::showSelection(std::optional<FrequencySpan> selected)
+{
+    selected_ = selected;
+    if (!selected) {
+        selection_->setVisible(false);
+        return;
+    }
+    const QRectF area = plotArea();
+    const double a = mapToPosition(QPointF(selected->lower, top_), limit_).x();
+    const double b = mapToPosition(QPointF(selected->upper, top_), limit_).x();
+    selection_->setRect(
+        QRectF(QPointF(std::min(a, b), area.top()), QPointF(std::max(a, b), area.bottom())));
+    selection_->setVisible(true);
 }
 
 std::optional<double> SwrChart::frequencyAt(const QPointF& position) const
@@ -208,6 +281,7 @@ QPen SwrChart::curvePen(std::size_t row) const
 
 void SwrChart::setTextFont(const QFont& font)
 {
+    font_ = font;
     legend()->setFont(font);
     strips_->setFont(font);
     scale_->setFont(font);
@@ -251,6 +325,12 @@ void SwrChart::setDark(bool dark)
     QPen cursorPen(c.text, 1);
     cursorPen.setDashPattern({4, 3});
     cursorLine_->setPen(cursorPen);
+    markerColour_ = c.text;
+    QColor shade = c.text;
+    shade.setAlphaF(0.12F);
+    selection_->setBrush(shade);
+    selection_->setPen(Qt::NoPen);
+    showMarkers(std::vector<double>(markers_));
     strips_->setColours(c.band, c.bandText);
     scale_->setColours(c.text, c.grid, c.grid.lighter(dark ? 70 : 108));
 }

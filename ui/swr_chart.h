@@ -8,10 +8,13 @@
 #include <QPen>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "ui/plot_texts.h"
 
 class QGraphicsLineItem;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QLogValueAxis;
 class QValueAxis;
@@ -29,6 +32,9 @@ public:
     // false where the frequency axis cannot label the span, and the chart is not to be shown.
     bool showDesign(const NetworkDetails& details, const FrequencySpan& span,
                     const plot::Curves& curves, std::string_view separator);
+    // The SWR axis from 1 to this top (plotSwrTops), for the next showDesign.
+    void setSwrTop(double top);
+    double swrTop() const { return top_; }
     // The light or the dark theme's colours.
     void setDark(bool dark);
     void setTextFont(const QFont& font);
@@ -46,6 +52,11 @@ public:
     std::optional<double> cursor() const { return cursorAt_; }
     const FrequencySpan& span() const { return span_; }
 
+    // The markers' lines at these frequencies (MHz), each numbered from 1 at the plot's top.
+    void showMarkers(const std::vector<double>& megahertz);
+    // The span a drag selects, shaded between two frequencies, or none.
+    void showSelection(std::optional<FrequencySpan> selected);
+
 private:
     QLogValueAxis* frequencyAxis_;
     QValueAxis* swrAxis_;
@@ -57,6 +68,14 @@ private:
     QMargins margins_;
     QGraphicsLineItem* cursorLine_;
     std::optional<double> cursorAt_;
+    QGraphicsRectItem* selection_;
+    std::optional<FrequencySpan> selected_;
+    std::vector<QGraphicsLineItem*> markerLines_;
+    std::vector<QGraphicsSimpleTextItem*> markerNames_;
+    std::vector<double> markers_;
+    QColor markerColour_;
+    QFont font_;
+    double top_ = plotSwrTop;
     FrequencySpan span_{1, 10};  // Qt Charts' own, before the frequency axis takes its room
 };
 

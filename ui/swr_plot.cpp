@@ -2,6 +2,7 @@
 // saying why there is none), its menu, and its life beside the main window. The chart is
 // ui/swr_chart.h; its words are ui/plot_texts.h; every curve comes from the core.
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
@@ -9,19 +10,24 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "core/engineering_text.h"
 #include "core/swr_curve.h"
 #include "ui/colours.h"
 #include "ui/frequency_axis.h"
+#include "ui/plot_curves.h"
 #include "ui/plot_texts.h"
 #include "ui/response_plot.h"
 #include "ui/steady_label.h"
@@ -49,6 +55,15 @@ QString text(const std::string& utf8)
 constexpr QSize wantedSize(920, 540);
 constexpr QSize smallestSize(760, 400);
 
+// A wheel's notch zooms the axis to this share of its width about the mouse.
+constexpr double wheelZoom = 0.8;
+// A press moved farther than this (pixels) drags a span to zoom to; less, it is a click.
+constexpr double dragDistance = 4;
+// The readout takes this many lines at least: six curves' values at the smallest width.
+constexpr int readoutLines = 3;
+// The markers' list shows this many lines before it scrolls.
+constexpr int markerRows = 3;
+
 class SwrPlot : public QWidget, public ResponsePlot {
 public:
     explicit SwrPlot(QWidget* mainWindow);
@@ -62,6 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showText(const QString& line);
@@ -71,6 +87,18 @@ private:
     bool cursorEvent(QEvent* event);
     void applyColours();
     void copyImage();
+    void showMenu(const QPoint& position);
+    // The curves drawn anew over span_ with the SWR axis up to top_, the markers with them.
+    void redraw();
+    void zoomTo(const FrequencySpan& span);
+    void resetZoom();
+    void setSwrTop(double top);
+    void addMarker(double megahertz);
+    void clearMarkers();
+    void showMarkerList();
+    void copyMarkers();
+    // The readout's words at a frequency, as the axis now writes it.
+    QString readoutAt(double megahertz) const;
 
     std::string separator_ = QLocale().decimalPoint().toStdString();
     QStackedLayout* pages_;
@@ -78,7 +106,17 @@ private:
     QChartView* view_;
     QLabel* message_;
     QLabel* readout_;
+    QListWidget* markerList_;
     std::optional<NetworkDetails> details_;
+    std::optional<plot::PlotCurves> source_;
+    FrequencySpan span_{1, 10};
+    double top_ = plotSwrTop;
+    std::vector<double> markers_;
+    // A press of the left button on the plot: where (scene x), and whether it has become a drag.
+    std::optional<QPointF> pressedAt_;
+    bool dragging_ = false;
+    // The marker the first click of a double click set, which the double click takes back.
+    bool clickSetMarker_ = false;
     bool placed_ = false;
 };
 
@@ -88,7 +126,8 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
       chart_(new SwrChart),
       view_(new QChartView(chart_, this)),
       message_(new QLabel(this)),
-      readout_(new SteadyLabel(this))
+      readout_(new SteadyLabel(this)),
+      markerList_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("ResponsePlot"));
     setWindowTitle(text(texts::plot::title));
@@ -103,12 +142,7 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     view_->setAccessibleName(text(texts::plot::name));
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        auto* menu = new QMenu(view_);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(text(texts::plot::copyImage), this, &SwrPlot::copyImage);
-        menu->popup(view_->mapToGlobal(position));
-    });
+    connect(view_, &QWidget::customContextMenuRequested, this, &SwrPlot::showMenu);
     message_->setObjectName(QStringLiteral("ResponseMessage"));
     message_->setAlignment(Qt::AlignCenter);
     // The chart with the readout under it, or the message.
@@ -117,6 +151,16 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(view_, 1);
     column->addWidget(readout_);
+    column->addWidget(markerList_);
+    markerList_->setObjectName(QStringLiteral("ResponseMarkers"));
+    markerList_->setAccessibleName(text(texts::plot::markersName));
+    markerList_->setFocusPolicy(Qt::TabFocus);
+    // Each marker's line whole, wrapped to the window's width rather than scrolled across.
+    markerList_->setWordWrap(true);
+    markerList_->setTextElideMode(Qt::ElideNone);
+    markerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    markerList_->setResizeMode(QListView::Adjust);
+    markerList_->setVisible(false);
     readout_->setObjectName(QStringLiteral("ResponseReadout"));
     readout_->setWordWrap(true);
     readout_->setContentsMargins(8, 2, 8, 6);
@@ -135,6 +179,11 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     // The desktop's own font, not the one the main window takes for its form.
     const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     setFont(font);
+    // Room for the readout of every curve, so that the plot above keeps its size, and a frequency
+    // its place under the mouse, as the readout's words change.
+    readout_->setMinimumHeight(readoutLines * readout_->fontMetrics().lineSpacing() +
+                               readout_->contentsMargins().top() +
+                               readout_->contentsMargins().bottom());
     chart_->setTextFont(font);
     applyColours();
 }
@@ -162,32 +211,114 @@ void SwrPlot::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-// The mouse over the plot, or the arrow keys while it has the focus, move the readout's cursor.
+// The mouse over the plot, or the arrow keys while it has the focus, move the readout's cursor; a
+// click or Enter sets a marker there, Delete clears the markers; the wheel zooms about the mouse,
+// a drag zooms to the span it selects, a double click or Home returns to the opening span.
 bool SwrPlot::cursorEvent(QEvent* event)
 {
-    if (!details_)
+    if (!source_)
         return false;
+    const auto sceneX = [&](const QMouseEvent* mouse) {
+        return view_->mapToScene(mouse->position().toPoint());
+    };
     switch (event->type()) {
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            moveCursor(chart_->frequencyAt(view_->mapToScene(mouse->position().toPoint())));
+            const QPointF at = sceneX(mouse);
+            moveCursor(chart_->frequencyAt(at));
+            if (pressedAt_ && (mouse->buttons() & Qt::LeftButton) != 0) {
+                dragging_ = dragging_ || std::abs(at.x() - pressedAt_->x()) > dragDistance;
+                const std::optional<double> from = chart_->frequencyAt(*pressedAt_);
+                const std::optional<double> to = chart_->frequencyAt(QPointF(
+                    std::clamp(at.x(), chart_->plotArea().left(), chart_->plotArea().right()),
+                    at.y()));
+                if (dragging_ && from && to)
+                    chart_->showSelection(
+                        FrequencySpan{std::min(*from, *to), std::max(*from, *to)});
+            }
             return false;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && chart_->frequencyAt(sceneX(mouse))) {
+                pressedAt_ = sceneX(mouse);
+                dragging_ = false;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || !pressedAt_)
+                return false;
+            const QPointF from = *pressedAt_;
+            pressedAt_.reset();
+            chart_->showSelection(std::nullopt);
+            const QRectF area = chart_->plotArea();
+            const QPointF to(std::clamp(sceneX(mouse).x(), area.left(), area.right()), from.y());
+            const std::optional<double> a = chart_->frequencyAt(from);
+            const std::optional<double> b = chart_->frequencyAt(to);
+            if (dragging_ && a && b && *a != *b) {
+                zoomTo({std::min(*a, *b), std::max(*a, *b)});
+                clickSetMarker_ = false;
+            } else if (a && !dragging_) {
+                addMarker(*a);
+                clickSetMarker_ = true;
+            }
+            dragging_ = false;
+            return false;
+        }
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton)
+                return false;
+            if (clickSetMarker_ && !markers_.empty())
+                markers_.pop_back();
+            clickSetMarker_ = false;
+            pressedAt_.reset();
+            resetZoom();
+            return true;
+        }
+        case QEvent::Wheel: {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            const double notches = wheel->angleDelta().y() / 120.0;
+            if (notches == 0)
+                return false;
+            const std::optional<double> about =
+                chart_->frequencyAt(view_->mapToScene(wheel->position().toPoint()));
+            zoomTo(plot::zoomedSpan(span_, about.value_or(std::sqrt(span_.lower * span_.upper)),
+                                    std::pow(wheelZoom, notches), source_->widest));
+            return true;
         }
         case QEvent::FocusIn:
             if (!chart_->cursor())
-                moveCursor(details_->f);
+                moveCursor(std::clamp(source_->designFrequency, span_.lower, span_.upper));
             return false;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)
-                return false;
+            switch (key->key()) {
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                    if (chart_->cursor())
+                        addMarker(*chart_->cursor());
+                    return true;
+                case Qt::Key_Delete:
+                    clearMarkers();
+                    return true;
+                case Qt::Key_Home:
+                    resetZoom();
+                    return true;
+                case Qt::Key_Left:
+                case Qt::Key_Right:
+                    break;
+                default:
+                    return false;
+            }
             // A two-hundredth of the axis a press, a twentieth with Shift.
-            const FrequencySpan& span = chart_->span();
             const double steps = key->modifiers().testFlag(Qt::ShiftModifier) ? 20 : 200;
-            const double factor = std::pow(span.upper / span.lower, 1 / steps);
-            const double from = chart_->cursor().value_or(details_->f);
+            const double factor = std::pow(span_.upper / span_.lower, 1 / steps);
+            const double from = chart_->cursor().value_or(source_->designFrequency);
             moveCursor(std::clamp(key->key() == Qt::Key_Right ? from * factor : from / factor,
-                                  span.lower, span.upper));
+                                  span_.lower, span_.upper));
             return true;
         }
         default:
@@ -195,14 +326,20 @@ bool SwrPlot::cursorEvent(QEvent* event)
     }
 }
 
+QString SwrPlot::readoutAt(double megahertz) const
+{
+    const std::optional<FrequencyScale>& scale = chart_->frequencyScale().scale();
+    if (!source_ || !scale)
+        return {};
+    return text(
+        plot::readout(source_->curves, megahertz, scale->unit, scale->unitMegahertz, separator_));
+}
+
 void SwrPlot::moveCursor(std::optional<double> megahertz)
 {
     chart_->showCursorAt(megahertz);
-    const std::optional<FrequencyScale>& scale = chart_->frequencyScale().scale();
-    const QString words = megahertz && details_ && scale
-                              ? text(plot::readout(*details_, *megahertz, scale->unit,
-                                                   scale->unitMegahertz, separator_))
-                              : text(texts::plot::readoutHint);
+    const QString found = megahertz ? readoutAt(*megahertz) : QString();
+    const QString words = found.isEmpty() ? text(texts::plot::readoutHint) : found;
     if (words == readout_->text())
         return;
     readout_->setText(words);
@@ -211,6 +348,122 @@ void SwrPlot::moveCursor(std::optional<double> megahertz)
     view_->setAccessibleName(words);
     QAccessibleEvent changed(view_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+void SwrPlot::showMenu(const QPoint& position)
+{
+    auto* menu = new QMenu(view_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(text(texts::plot::copyImage), this, &SwrPlot::copyImage);
+    QAction* copy = menu->addAction(text(texts::plot::copyMarkers), this, &SwrPlot::copyMarkers);
+    QAction* clear = menu->addAction(text(texts::plot::clearMarkers), this, &SwrPlot::clearMarkers);
+    copy->setEnabled(!markers_.empty());
+    clear->setEnabled(!markers_.empty());
+    clear->setShortcut(QKeySequence(Qt::Key_Delete));
+    menu->addSeparator();
+    QAction* reset = menu->addAction(text(texts::plot::resetZoom), this, &SwrPlot::resetZoom);
+    reset->setShortcut(QKeySequence(Qt::Key_Home));
+    menu->addSeparator();
+    auto* tops = new QActionGroup(menu);
+    for (const double top : plotSwrTops) {
+        QAction* item = menu->addAction(
+            text(plot::fill(texts::plot::swrTopItem, {engineering::shortest(top, separator_)})));
+        item->setCheckable(true);
+        item->setChecked(top == top_);
+        tops->addAction(item);
+        connect(item, &QAction::triggered, this, [this, top] { setSwrTop(top); });
+    }
+    menu->popup(view_->mapToGlobal(position));
+}
+
+void SwrPlot::redraw()
+{
+    if (!source_ || !details_)
+        return;
+    plot::Curves curves;
+    for (const plot::NamedCurve& c : source_->curves)
+        curves.at(c.slot) = c.curve(span_, top_);
+    chart_->setSwrTop(top_);
+    if (!chart_->showDesign(*details_, span_, curves, separator_)) {
+        showText(text(texts::plot::noSpan));
+        return;
+    }
+    chart_->showMarkers(markers_);
+    const std::optional<double> cursor = chart_->cursor();
+    moveCursor(cursor && *cursor >= span_.lower && *cursor <= span_.upper ? cursor : std::nullopt);
+    showMarkerList();
+    const QString words = text(plot::description(*details_, span_, curves, separator_, top_));
+    view_->setAccessibleDescription(words);
+    setAccessibleDescription(words);
+    pages_->setCurrentWidget(view_->parentWidget());
+}
+
+void SwrPlot::zoomTo(const FrequencySpan& span)
+{
+    if (!source_)
+        return;
+    span_ = plot::boundedSpan(span, source_->widest);
+    redraw();
+}
+
+void SwrPlot::resetZoom()
+{
+    if (!source_)
+        return;
+    span_ = source_->opening;
+    redraw();
+}
+
+void SwrPlot::setSwrTop(double top)
+{
+    top_ = top;
+    redraw();
+}
+
+void SwrPlot::addMarker(double megahertz)
+{
+    markers_.push_back(megahertz);
+    chart_->showMarkers(markers_);
+    showMarkerList();
+}
+
+void SwrPlot::clearMarkers()
+{
+    markers_.clear();
+    chart_->showMarkers(markers_);
+    showMarkerList();
+}
+
+// The markers under the plot, one line each, as the readout words them; a screen reader reads
+// each line as an item of the list.
+void SwrPlot::showMarkerList()
+{
+    markerList_->clear();
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+        auto* item = new QListWidgetItem(
+            text(plot::markerLine(i + 1, readoutAt(markers_[i]).toStdString())), markerList_);
+        item->setData(Qt::AccessibleTextRole, item->text());
+    }
+    markerList_->setVisible(!markers_.empty());
+    // As tall as the first few markers' lines, wrapped as the list wraps them.
+    const QFontMetrics metrics = markerList_->fontMetrics();
+    const int width = std::max(1, view_->width() - 2 * markerList_->frameWidth() -
+                                      markerList_->verticalScrollBar()->sizeHint().width());
+    int height = 2 * markerList_->frameWidth();
+    for (int i = 0; i < std::min(markerRows, markerList_->count()); ++i)
+        height +=
+            metrics.boundingRect(0, 0, width, 0, Qt::TextWordWrap, markerList_->item(i)->text())
+                .height() +
+            metrics.leading() + 2;
+    markerList_->setFixedHeight(height);
+}
+
+void SwrPlot::copyMarkers()
+{
+    QStringList lines;
+    for (int i = 0; i < markerList_->count(); ++i)
+        lines << markerList_->item(i)->text();
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
 void SwrPlot::showEvent(QShowEvent* event)
@@ -240,6 +493,12 @@ void SwrPlot::placeOnScreen()
     move(placeWithin(wanted, available));
 }
 
+void SwrPlot::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    showMarkerList();
+}
+
 void SwrPlot::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -257,32 +516,21 @@ void SwrPlot::applyColours()
     view_->setBackgroundBrush(chart_->backgroundBrush());
 }
 
+// A new design opens on its own span; the markers that lie within it stay, with the new design's
+// values, so that a design changed a little is read at the same frequencies, and the others go.
 void SwrPlot::showDesign(const NetworkDetails& details)
 {
-    const std::optional<FrequencySpan> span = plotSpan(details);
-    if (!span) {
-        showText(text(texts::plot::noSpan));
-        return;
-    }
-    plot::Curves curves;
-    for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
-        const plot::CurveRow& row = plot::curveRows[i];
-        if (plot::drawn(details, row))
-            curves.at(i) = swrCurve(details, row.form, row.parts, *span);
-    }
-    if (!chart_->showDesign(details, *span, curves, separator_)) {
+    source_ = plot::designCurves(details, separator_);
+    if (!source_) {
         showText(text(texts::plot::noSpan));
         return;
     }
     details_ = details;
-    moveCursor(chart_->cursor() && chart_->cursor() >= span->lower &&
-                       chart_->cursor() <= span->upper
-                   ? chart_->cursor()
-                   : std::nullopt);
-    const QString words = text(plot::description(details, *span, curves, separator_));
-    view_->setAccessibleDescription(words);
-    setAccessibleDescription(words);
-    pages_->setCurrentWidget(view_->parentWidget());
+    std::erase_if(markers_, [this](double f) {
+        return f < source_->opening.lower || f > source_->opening.upper;
+    });
+    span_ = source_->opening;
+    redraw();
 }
 
 void SwrPlot::showEmpty(EmptyPlot reason)
@@ -293,6 +541,10 @@ void SwrPlot::showEmpty(EmptyPlot reason)
 void SwrPlot::showText(const QString& line)
 {
     details_.reset();
+    source_.reset();
+    markers_.clear();
+    chart_->showMarkers(markers_);
+    showMarkerList();
     chart_->showCursorAt(std::nullopt);
     message_->setText(line);
     setAccessibleDescription(line);

@@ -163,6 +163,16 @@ inline constexpr const char* name = "ROS in funzione della frequenza";
 inline constexpr const char* frequencyAxis = "Frequenza [%1]";
 inline constexpr const char* swrAxis = "ROS";
 inline constexpr const char* copyImage = "Copia immagine";
+// The plot's right-click menu beside it: the markers, the zoom, the SWR axis's top.
+inline constexpr const char* copyMarkers = "Copia i marcatori";
+inline constexpr const char* clearMarkers = "Cancella i marcatori";
+inline constexpr const char* resetZoom = "Ripristina la vista iniziale";
+inline constexpr const char* swrTopItem = "ROS fino a %1";
+// The list of markers under the plot, as a screen reader names it; a marker's name on the plot,
+// by its number; and its line in the list: its name, then the readout's words at its frequency.
+inline constexpr const char* markersName = "Marcatori";
+inline constexpr const char* markerName = "M%1";
+inline constexpr const char* markerLine = "%1 %2";
 
 inline constexpr const char* lowPass = "Passa-basso";
 inline constexpr const char* highPass = "Passa-alto";
@@ -178,7 +188,8 @@ inline constexpr const char* readout = "%1 %2: %3";
 inline constexpr const char* readoutCurve = "%1 ROS %2";
 // Under the plot before the cursor is on it.
 inline constexpr const char* readoutHint =
-    "Passare con il mouse sul grafico, o usare le frecce, per leggere il ROS a ogni frequenza";
+    "Passare con il mouse sul grafico, o usare le frecce, per leggere il ROS a ogni frequenza; "
+    "clic o Invio per un marcatore, rotella o trascinamento per lo zoom";
 inline constexpr const char* designFrequency = "f = %1 MHz";
 
 // What the window says when it has no curve to show.

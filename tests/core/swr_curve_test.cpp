@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calculate.h"
+#include "tests/band_plan.h"
 #include "tests/case_name.h"
 #include "tests/circuit.h"
 #include "tests/design_row.h"
@@ -83,8 +84,8 @@ TEST_P(CurveTest, PointsAreTheCircuitsSwr)
         ASSERT_GE(curve.size(), 400U);
         for (const CurvePoint& point : curve) {
             const double expected = swrOf(p, point.megahertz);
-            if (expected > 10) {
-                EXPECT_EQ(point.swr, 10) << point.megahertz;
+            if (expected > 20) {
+                EXPECT_EQ(point.swr, 20) << point.megahertz;
             } else {
                 EXPECT_NEAR(point.swr, expected, 1e-9 * expected) << point.megahertz;
             }
@@ -94,25 +95,30 @@ TEST_P(CurveTest, PointsAreTheCircuitsSwr)
 
 // From one end of the span to the other, in order, close enough that a line through the points
 // shows no corner: no step wider than half a percent of the axis, none taller than one percent of
-// the plot's SWR range, 1 to 5.
+// the plot's SWR range, 1 to its top (5 at first; 2 and 10 chosen).
 TEST_P(CurveTest, PointsCoverTheSpanWithoutCorners)
 {
     const double axis = std::log(span.upper / span.lower);
-    for (const Parts& p : everyCurve) {
-        const std::vector<CurvePoint> curve = swrCurve(*details, p.form, p.parts, span);
-        ASSERT_FALSE(curve.empty());
-        EXPECT_NEAR(curve.front().megahertz, span.lower, 1e-12 * span.lower);
-        EXPECT_NEAR(curve.back().megahertz, span.upper, 1e-12 * span.upper);
-        for (std::size_t i = 1; i < curve.size(); ++i) {
-            ASSERT_GT(curve[i].megahertz, curve[i - 1].megahertz);
-            EXPECT_LE(std::log(curve[i].megahertz / curve[i - 1].megahertz), axis / 200);
-            const double step =
-                std::abs(std::min(curve[i].swr, 5.0) - std::min(curve[i - 1].swr, 5.0));
-            // A step may stay taller only where the curve turns over within a millionth of the
-            // axis, too narrow to draw at all.
-            if (step > 0.04) {
-                EXPECT_LT(std::log(curve[i].megahertz / curve[i - 1].megahertz), axis * 1e-6)
-                    << curve[i].megahertz;
+    for (const double top : {5.0, 2.0, 10.0}) {
+        for (const Parts& p : everyCurve) {
+            SCOPED_TRACE(top);
+            const std::vector<CurvePoint> curve =
+                top == 5 ? swrCurve(*details, p.form, p.parts, span)
+                         : swrCurve(*details, p.form, p.parts, span, top);
+            ASSERT_FALSE(curve.empty());
+            EXPECT_NEAR(curve.front().megahertz, span.lower, 1e-12 * span.lower);
+            EXPECT_NEAR(curve.back().megahertz, span.upper, 1e-12 * span.upper);
+            for (std::size_t i = 1; i < curve.size(); ++i) {
+                ASSERT_GT(curve[i].megahertz, curve[i - 1].megahertz);
+                EXPECT_LE(std::log(curve[i].megahertz / curve[i - 1].megahertz), axis / 200);
+                const double step =
+                    std::abs(std::min(curve[i].swr, top) - std::min(curve[i - 1].swr, top));
+                // A step may stay taller only where the curve turns over within a millionth of the
+                // axis, too narrow to draw at all.
+                if (step > (top - 1) / 100) {
+                    EXPECT_LT(std::log(curve[i].megahertz / curve[i - 1].megahertz), axis * 1e-6)
+                        << curve[i].megahertz;
+                }
             }
         }
     }
@@ -131,18 +137,32 @@ TEST_P(CurveTest, ExactCurvesReachAPerfectMatchAtTheDesignFrequency)
     }
 }
 
-// Wide enough for both forms' SWR <= 2 bands and a margin, and never narrower than f/3 to 3f.
-TEST_P(CurveTest, SpanHoldsBothBandsWithAMargin)
+// Wide enough for both forms' SWR <= 2 bands and a margin, unless the amateur band holding f
+// would then be less than a tenth of the axis: then the axis is ten times that band, the band at
+// its middle.
+TEST_P(CurveTest, SpanHoldsBothBandsOrTheAmateurBand)
 {
-    EXPECT_LE(span.lower, details->f / 3 * (1 + 1e-15));
-    EXPECT_GE(span.upper, details->f * 3 * (1 - 1e-15));
+    const double f = details->f;
+    const auto* const amateur = std::find_if(
+        band_plan::iaruRegion1.begin(), band_plan::iaruRegion1.end(), [&](const auto& b) {
+            return b.lowerKilohertz / 1000 <= f && f <= b.upperKilohertz / 1000;
+        });
+    const double axis = std::log(span.upper / span.lower);
+    if (amateur != band_plan::iaruRegion1.end()) {
+        const double width = std::log(amateur->upperKilohertz / amateur->lowerKilohertz);
+        EXPECT_LE(axis, 10 * width * (1 + 1e-12)) << amateur->name;
+        if (axis > 10 * width * (1 - 1e-12)) {
+            EXPECT_NEAR(std::log(amateur->lowerKilohertz / 1000 / span.lower), 4.5 * width, 1e-9);
+            return;
+        }
+    }
     for (const FormDetails* form : {&details->lowPass, &details->highPass}) {
         ASSERT_TRUE(form->band);
         if (form->band->lower) {
-            EXPECT_LT(span.lower, *form->band->lower / 1.2);
+            EXPECT_LT(span.lower, *form->band->lower / std::exp(axis / 5));
         }
         if (form->band->upper) {
-            EXPECT_GT(span.upper, *form->band->upper * 1.2);
+            EXPECT_GT(span.upper, *form->band->upper * std::exp(axis / 5));
         }
     }
 }
@@ -170,8 +190,10 @@ TEST_P(CurveTest, PairsDipWhereTheirCircuitDips)
         constexpr int steps = 100000;
         const auto coarse = lowestOver(span.lower, span.upper, steps);
         const double step = std::pow(span.upper / span.lower, 1.0 / steps);
-        const double lowest =
-            lowestOver(coarse.first / (2 * step), coarse.first * (2 * step), steps).second;
+        // Two coarse steps either side of the best, within the span.
+        const double lowest = lowestOver(std::max(span.lower, coarse.first / (step * step)),
+                                         std::min(span.upper, coarse.first * (step * step)), steps)
+                                  .second;
         if (lowest > 5)
             continue;
         const std::vector<CurvePoint> curve = swrCurve(*details, p.form, p.parts, span);
@@ -214,16 +236,127 @@ TEST_P(CurveTest, SummaryStatesTheLowestSwrAndTheBand)
 
 INSTANTIATE_TEST_SUITE_P(Designs, CurveTest, testing::ValuesIn(designs), caseName);
 
-TEST(PlotSpan, TwentyMetresFrom200To50Ohm)
+// Where f, Rs > RL, the exact low-pass form (L = RL·Q/ω, C = Q/(Rs·ω)) and the high-pass one
+// (C1 = 1/(RL·Q·ω), L1 = Rs/(Q·ω)) cross SWR 2, found by halving from the test's own circuit.
+struct ExactEdges {
+    double lower;
+    double upper;
+};
+
+ExactEdges exactEdges(double f, double rl, double rs)
 {
-    // Q = √3: the low-pass form keeps SWR <= 2 from about 0.73 f to 1.37 f, the high-pass one
-    // from 0.73 f up; both within f/3 to 3f.
-    const std::optional<NetworkDetails> d = calculateWithDetails("14.2", "50", "200").details;
+    const double q = std::sqrt(rs / rl - 1);
+    const double w = 2 * 3.141592654 * f;
+    const circuit::Section lowPass{true, rl * q / w, 1e6 * q / (rs * w), rs, rl};
+    const circuit::Section highPass{false, 1e6 / (rl * q * w), rs / (q * w), rs, rl};
+    const auto edge = [&](const circuit::Section& s, double inside, double outside) {
+        for (int i = 0; i < 200; ++i) {
+            const double middle = std::sqrt(inside * outside);
+            (circuit::swrAtMegahertz(s, middle) <= 2 ? inside : outside) = middle;
+        }
+        return inside;
+    };
+    return {std::min(edge(lowPass, f, f / 10), edge(highPass, f, f / 10)),
+            std::max(edge(lowPass, f, f * 10), edge(highPass, f, f * 10))};
+}
+
+struct SpanCase {
+    const char* name;
+    const char* f;
+    const char* rl;
+    const char* rs;
+    // The amateur band that sets the span, its edges in MHz, or none where the bands do.
+    double bandLower;
+    double bandUpper;
+};
+
+class OpeningSpan : public testing::TestWithParam<SpanCase> {};
+
+// The opening span worked out by hand: the joint SWR <= 2 band from lower to upper with half its
+// width on the log axis beyond either edge, lower/√(upper/lower) to upper·√(upper/lower); or,
+// where the amateur band holding f would be less than a tenth of that, its middle √(a·b) times and
+// divided by (b/a)⁵.
+TEST_P(OpeningSpan, IsTheBandsWithAMarginOrTheAmateurBandTenfold)
+{
+    const SpanCase& c = GetParam();
+    const std::optional<NetworkDetails> d = calculateWithDetails(c.f, c.rl, c.rs).details;
     ASSERT_TRUE(d);
     const std::optional<FrequencySpan> span = plotSpan(*d);
     ASSERT_TRUE(span);
-    EXPECT_NEAR(span->lower, 14.2 / 3, 1e-12);
-    EXPECT_NEAR(span->upper, 14.2 * 3, 1e-12);
+    double lower = 0;
+    double upper = 0;
+    if (c.bandLower > 0) {
+        const double middle = std::sqrt(c.bandLower * c.bandUpper);
+        const double reach = std::pow(c.bandUpper / c.bandLower, 5);
+        lower = middle / reach;
+        upper = middle * reach;
+    } else {
+        const ExactEdges edges = exactEdges(std::stod(c.f), std::stod(c.rl), std::stod(c.rs));
+        const double margin = std::sqrt(edges.upper / edges.lower);
+        lower = edges.lower / margin;
+        upper = edges.upper * margin;
+    }
+    EXPECT_NEAR(span->lower, lower, 1e-6 * lower);
+    EXPECT_NEAR(span->upper, upper, 1e-6 * upper);
+    // Both edges around f, and no band of the margin's own: the design frequency lies inside.
+    EXPECT_LT(span->lower, d->f);
+    EXPECT_GT(span->upper, d->f);
+}
+
+// 40 m at 7.1/50/2500 and 70 cm at 430/50/5000 (Q 7 and 9.95): the bands and their margin are
+// narrower than ten times the amateur band. 20 m at 14.2/50/200 and 2 m at 145/50/52 (Q √3 and
+// 0.2): the bands are far wider, and the amateur band sets the span. 1 MHz lies in no band.
+const SpanCase spanCases[] = {
+    {"FortyMetres", "7.1", "50", "2500", 0, 0},
+    {"TwentyMetres", "14.2", "50", "200", 14.0, 14.35},
+    {"TwoMetres", "145", "50", "52", 144, 146},
+    {"SeventyCentimetres", "430", "50", "5000", 0, 0},
+    {"OutsideEveryBand", "1", "50", "200", 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Designs, OpeningSpan, testing::ValuesIn(spanCases), caseName);
+
+// The widest zoom holds the opening span and the bands with their margin, and reaches no more
+// than a few times their width beyond.
+TEST(WidestSpan, HoldsTheOpeningSpanAndTheBands)
+{
+    for (const char* f : {"7.1", "14.2", "1"}) {
+        SCOPED_TRACE(f);
+        const std::optional<NetworkDetails> d = calculateWithDetails(f, "50", "200").details;
+        ASSERT_TRUE(d);
+        const std::optional<FrequencySpan> opening = plotSpan(*d);
+        const std::optional<FrequencySpan> widest = widestSpan(*d);
+        ASSERT_TRUE(opening && widest);
+        const ExactEdges edges = exactEdges(d->f, 50, 200);
+        EXPECT_LT(widest->lower, std::min(opening->lower, edges.lower));
+        EXPECT_GT(widest->upper, std::max(opening->upper, edges.upper));
+        const double bands = std::log(edges.upper / edges.lower);
+        EXPECT_LT(std::log(widest->upper / widest->lower), 10 * bands);
+    }
+}
+
+// A zoomed span may leave the design frequency out, on either side: the curve still runs from one
+// edge to the other in order, each point the circuit's SWR.
+TEST(SwrCurve, SpansThatLeaveTheDesignFrequencyOut)
+{
+    const std::optional<NetworkDetails> d = calculateWithDetails("10", "50", "200").details;
+    ASSERT_TRUE(d);
+    const double w = 2 * 3.141592654 * 10;
+    const double q = std::sqrt(3.0);
+    const circuit::Section highPass{false, 1e6 / (50 * q * w), 200 / (q * w), 200, 50};
+    for (const FrequencySpan span : {FrequencySpan{17, 18.9}, FrequencySpan{5.3, 6.2}}) {
+        SCOPED_TRACE(span.lower);
+        const std::vector<CurvePoint> curve = swrCurve(*d, Form::HighPass, CurveParts::Exact, span);
+        ASSERT_GE(curve.size(), 400U);
+        EXPECT_NEAR(curve.front().megahertz, span.lower, 1e-12 * span.lower);
+        EXPECT_NEAR(curve.back().megahertz, span.upper, 1e-12 * span.upper);
+        for (std::size_t i = 1; i < curve.size(); ++i)
+            ASSERT_GT(curve[i].megahertz, curve[i - 1].megahertz);
+        for (const CurvePoint& p : curve) {
+            const double expected = std::min(circuit::swrAtMegahertz(highPass, p.megahertz), 20.0);
+            EXPECT_NEAR(p.swr, expected, 1e-9 * expected) << p.megahertz;
+        }
+    }
 }
 
 TEST(PlotSpan, NoneForANegativeFrequency)

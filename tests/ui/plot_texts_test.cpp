@@ -2,12 +2,14 @@
 // legend's names and the spoken words typed here as a user reads them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/calculate.h"
 #include "ui/band_strips.h"
+#include "ui/plot_curves.h"
 #include "ui/plot_texts.h"
 
 namespace tonvella {
@@ -79,8 +81,9 @@ TEST(PlotTexts, AnEntryOffThePlotSaysSo)
               "Passa-alto E12: L1 1,2 µH, C1 150 pF");
 }
 
-// The spoken words of 14.2/50/200 over its span: the same band edges as the tooltips, one
-// sentence for the merged pair.
+// The spoken words of 14.2/50/200 over its span, 20 m ten times over: the SWR <= 2 bands (the
+// high-pass one 11,7 to 19,5 MHz as the tooltips state it) hold the whole plot; one sentence for
+// the merged pair.
 TEST(PlotTexts, DescriptionNamesEachCurveDrawnOnce)
 {
     const NetworkDetails d = designed("14.2", "50", "200");
@@ -91,17 +94,15 @@ TEST(PlotTexts, DescriptionNamesEachCurveDrawnOnce)
         if (plot::drawn(d, plot::curveRows[i]))
             curves.at(i) = swrCurve(d, plot::curveRows[i].form, plot::curveRows[i].parts, *span);
     const std::string words = plot::description(d, *span, curves, ",");
-    EXPECT_TRUE(words.starts_with("ROS visto dal generatore da 4,73 a 42,6 MHz")) << words;
-    EXPECT_NE(words.find("Passa-alto: ROS minimo 1,00 a 14,2 MHz; ROS ≤ 2 da 11,7 a 19,5 MHz."),
+    EXPECT_TRUE(words.starts_with("ROS visto dal generatore da 12,5 a 16,0 MHz")) << words;
+    EXPECT_NE(words.find("Passa-alto: ROS minimo 1,00 a 14,2 MHz; ROS ≤ 2 su tutto il grafico."),
               std::string::npos)
         << words;
     EXPECT_NE(words.find("Passa-basso E12 ed E24: L 1,0 µH, C 100 pF: ROS minimo"),
               std::string::npos)
         << words;
     EXPECT_EQ(words.find("Passa-basso E24"), std::string::npos) << words;
-    EXPECT_TRUE(words.ends_with(
-        "Bande radioamatoriali nell'intervallo: 60 m, 40 m, 30 m, 20 m, 17 m, 15 m, 12 m, 10 m."))
-        << words;
+    EXPECT_TRUE(words.ends_with("Bande radioamatoriali nell'intervallo: 20 m.")) << words;
 }
 
 // The readout names the frequency with four digits in the axis's unit and every drawn curve once,
@@ -185,6 +186,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlacementCase>& param) {
         return std::string(param.param.name);
     });
+
+// A zoom's span within the widest, 1 to 100 MHz: moved back inside where it leaves it, the widest
+// where it is wider, and no narrower than a ten-millionth of its frequency, kept about its middle.
+TEST(PlotZoom, SpansStayWithinTheirBounds)
+{
+    struct Case {
+        FrequencySpan wanted;
+        FrequencySpan expected;
+    };
+    const FrequencySpan widest{1, 100};
+    const double half = std::sqrt(1 + 1e-7);
+    for (const Case& c :
+         {Case{{2, 20}, {2, 20}}, Case{{0.5, 5}, {1, 10}}, Case{{50, 200}, {25, 100}},
+          Case{{0.1, 1000}, {1, 100}}, Case{{10, 10}, {10 / half, 10 * half}}}) {
+        SCOPED_TRACE(c.wanted.lower);
+        const FrequencySpan got = plot::boundedSpan(c.wanted, widest);
+        EXPECT_NEAR(got.lower, c.expected.lower, 1e-12 * c.expected.lower);
+        EXPECT_NEAR(got.upper, c.expected.upper, 1e-12 * c.expected.upper);
+    }
+    // Halved on the log axis about 10 MHz: from 1-100 MHz to √10 MHz-10√10 MHz; about 1 MHz, the
+    // left edge stays.
+    const FrequencySpan zoomed = plot::zoomedSpan({1, 100}, 10, 0.5, {0.01, 1e4});
+    EXPECT_NEAR(zoomed.lower, std::sqrt(10.0), 1e-12);
+    EXPECT_NEAR(zoomed.upper, 10 * std::sqrt(10.0), 1e-12);
+    const FrequencySpan atEdge = plot::zoomedSpan({1, 100}, 1, 0.5, {0.01, 1e4});
+    EXPECT_NEAR(atEdge.lower, 1, 1e-12);
+    EXPECT_NEAR(atEdge.upper, 10, 1e-12);
+}
+
+// A marker's line: its name, then the readout's words.
+TEST(PlotZoom, AMarkersLineIsItsNameAndTheReadout)
+{
+    EXPECT_EQ(plot::markerLine(3, "14,35 MHz: Passa-basso ROS 1,31"),
+              "M3 14,35 MHz: Passa-basso ROS 1,31");
+}
 
 }  // namespace
 }  // namespace tonvella

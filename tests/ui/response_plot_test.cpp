@@ -7,15 +7,18 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +34,17 @@ namespace tonvella {
 namespace {
 
 const QString menuItem = QStringLiteral("Mostra il ROS in funzione della frequenza");
+
+// The span the plot opens on where f lies in an amateur band from a to b MHz far narrower than the
+// SWR <= 2 bands: ten times that band on the logarithmic axis, the band in its middle.
+double tenfoldLower(double a, double b)
+{
+    return std::sqrt(a * b) / std::pow(b / a, 5);
+}
+double tenfoldUpper(double a, double b)
+{
+    return std::sqrt(a * b) * std::pow(b / a, 5);
+}
 
 class ResponsePlotTest : public FormFixture {
 protected:
@@ -169,21 +183,21 @@ TEST_F(ResponsePlotTest, FollowsTheMainWindowsCommands)
     pressShortcut();
     EXPECT_EQ(form.findChildren<QChartView*>().size(), 1);
     EXPECT_TRUE(emptyText().isEmpty());
-    EXPECT_NEAR(frequencyAxis()->min(), 14.2 / 3, 1e-9);
-    EXPECT_NEAR(frequencyAxis()->max(), 14.2 * 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(14, 14.35), 1e-9);
+    EXPECT_NEAR(frequencyAxis()->max(), tenfoldUpper(14, 14.35), 1e-9);
     const qsizetype firstCount = series("lowPass")->count();
     EXPECT_GE(firstCount, 400);
 
     design("28", "200", "50");
-    EXPECT_NEAR(frequencyAxis()->min(), 28.0 / 3, 1e-9);
-    EXPECT_NEAR(series("highPass")->at(0).x(), 28.0 / 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(28, 29.7), 1e-9);
+    EXPECT_NEAR(series("highPass")->at(0).x(), tenfoldLower(28, 29.7), 1e-9);
 
     messages.clear();
     type("Text1", "");
     click("Command1");
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_TRUE(emptyText().isEmpty());
-    EXPECT_NEAR(frequencyAxis()->min(), 28.0 / 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(28, 29.7), 1e-9);
 
     design("14.2", "50", "50");
     EXPECT_TRUE(emptyText().contains(QStringLiteral("Rs uguale a RL")))
@@ -221,7 +235,8 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
 
     design("28", "200", "50");
     design("14.2", "50", "50");
-    EXPECT_NEAR(frequencyAxis()->min(), 14.2 / 3, 1e-9) << "the closed plot was redrawn";
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(14, 14.35), 1e-9)
+        << "the closed plot was redrawn";
     EXPECT_EQ(series("lowPass")->points(), first);
     EXPECT_TRUE(emptyText().isEmpty());
     design("7.1", "50", "600");
@@ -230,7 +245,7 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
     pressShortcut();
     EXPECT_TRUE(plot()->isVisible());
     EXPECT_TRUE(emptyText().isEmpty());
-    EXPECT_NEAR(frequencyAxis()->min(), 7.1 / 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(7, 7.2), 1e-9);
     EXPECT_NEAR(series("designFrequency")->at(0).x(), 7.1, 1e-12);
     EXPECT_NE(series("lowPass")->points(), first);
     EXPECT_TRUE(plot()->accessibleDescription().contains(QStringLiteral("7,1")) ||
@@ -251,7 +266,10 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
     EXPECT_TRUE(plot()->isVisible());
     EXPECT_TRUE(emptyText().isEmpty());
     EXPECT_NEAR(series("designFrequency")->at(0).x(), 3.6, 1e-12);
-    EXPECT_NEAR(frequencyAxis()->min(), 3.6 / 3, 1e-9);
+    // Around 3,6 MHz, well below the 7,1 MHz design shown before.
+    EXPECT_LT(frequencyAxis()->min(), 3.6);
+    EXPECT_GT(frequencyAxis()->max(), 3.6);
+    EXPECT_LT(frequencyAxis()->max(), 6.0);
 
     // While shown, it follows each "Calcola" at once.
     design("14.2", "50", "50");
@@ -315,7 +333,7 @@ TEST_F(ResponsePlotTest, EscapeClosesItAndItReopens)
     EXPECT_EQ(plot(), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_NEAR(series("designFrequency")->at(0).x(), 7.1, 1e-12);
-    EXPECT_NEAR(frequencyAxis()->min(), 7.1 / 3, 1e-9);
+    EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(7, 7.2), 1e-9);
     ASSERT_TRUE(QTest::qWaitForWindowActive(first));
     QTest::keyClick(first->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(first->isVisible());
@@ -396,7 +414,8 @@ TEST_F(ResponsePlotTest, ReadoutGivesTheCircuitsSwrUnderTheCursor)
                 << mhz << " MHz: " << words.toStdString();
         }
     };
-    for (const double mhz : {6.0, 12.0, 14.2, 17.5, 30.0}) {
+    // Across the span 20 m opens on, some 12,5 to 16 MHz.
+    for (const double mhz : {12.6, 13.5, 14.2, 15.0, 15.9}) {
         const QPointF scene = chart->mapToPosition(QPointF(mhz, 3), series("lowPass"));
         QTest::mouseMove(plot()->windowHandle(),
                          view()->viewport()->mapTo(plot(), view()->mapFromScene(scene)));
@@ -455,10 +474,11 @@ protected:
 };
 
 // At points of each exact curve where the SWR is between 1,2 and 4,8, and along the SWR 2 line,
-// the pixels there show the line's colour, at least 3:1 against the plot's background.
+// the pixels there show the line's colour, at least 3:1 against the plot's background. At 10 MHz,
+// in no amateur band, the plot spans both forms' SWR <= 2 bands with a margin, about 5,3 to 19 MHz.
 TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
 {
-    design("14.2", "50", "200");
+    design("10", "50", "200");
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
@@ -493,7 +513,7 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
         EXPECT_GE(contrast(colour, background), 3.0);
         QList<QPointF> samples;
         if (s == series("swrLimit")) {
-            for (double f : {6.0, 9.0, 13.0, 20.0, 35.0})
+            for (double f : {5.5, 7.0, 10.0, 14.0, 18.0})
                 samples << QPointF(f, 2);
         } else {
             for (const QPointF& p : s->points())
@@ -509,10 +529,10 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
             EXPECT_GE(contrast(seen, background), 3.0) << samples[i].x() << " MHz";
         }
     }
-    // Where the plot is empty, nothing of a curve's colour: the top left corner, SWR 5 at f/3 is
-    // far above every curve there.
-    const QRgb corner = nearest(QPointF(14.2 / 2.8, 4.9), series("lowPass"),
-                                series("highPass")->pen().color().rgb());
+    // Where the plot is empty, nothing of a curve's colour: the top left corner, SWR 4,9 at 5,5 MHz
+    // is far from every curve there (the circuit's low-pass form 2,7, high-pass 13,9).
+    const QRgb corner =
+        nearest(QPointF(5.5, 4.9), series("lowPass"), series("highPass")->pen().color().rgb());
     EXPECT_GT(distance(corner, series("highPass")->pen().color().rgb()), 100);
 }
 
@@ -521,7 +541,7 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
 // clear above the axis line. Sampled just above the axis line, where no curve reaches.
 TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
 {
-    design("14.2", "50", "200");
+    design("10", "50", "200");
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
@@ -530,11 +550,26 @@ TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
     const qreal scale = view()->devicePixelRatioF();
     const QRectF area = chart->plotArea();
     const int low = static_cast<int>((area.bottom() - 3) * scale);
-    const QRgb background = image.pixel(static_cast<int>((area.left() + 3) * scale), low);
+    // Between 40 m and 30 m, clear of every strip, midway between the frequency axis's lines
+    // around 8,5 MHz.
+    const auto* swrChart = dynamic_cast<SwrChart*>(chart);
+    ASSERT_NE(swrChart, nullptr);
+    ASSERT_TRUE(swrChart->frequencyScale().scale());
+    const FrequencyScale& scaleLines = *swrChart->frequencyScale().scale();
+    std::vector<double> lines = scaleLines.minorLines;
+    for (const ScaleLabel& l : scaleLines.labels)
+        lines.push_back(l.megahertz);
+    std::ranges::sort(lines);
+    const auto above = std::ranges::upper_bound(lines, 8.5);
+    ASSERT_TRUE(above != lines.begin() && above != lines.end());
+    const double between = std::sqrt(*above * *std::prev(above));
+    const double clear = chart->mapToPosition(QPointF(between, 1), series("lowPass")).x();
+    const QRgb background = image.pixel(static_cast<int>(clear * scale), low);
     const BandStrips* bands = strips();
     ASSERT_NE(bands, nullptr);
-    // 60 m (5,3515 to 5,3665 MHz) to 10 m, as the span f/3 to 3f reaches.
-    for (std::size_t i = 4; i <= 11; ++i) {
+    // 60 m (5,3515 to 5,3665 MHz) to 17 m (18,068 to 18,168 MHz), as the span about 5,3 to 19 MHz
+    // reaches.
+    for (std::size_t i = 4; i <= 8; ++i) {
         SCOPED_TRACE(i);
         const std::optional<std::pair<double, double>> extent = bands->stripExtent(i);
         ASSERT_TRUE(extent);
@@ -544,10 +579,13 @@ TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
         EXPECT_GE(contrast(strip, background), 1.5) << std::hex << strip << " on " << background;
     }
     EXPECT_FALSE(bands->stripExtent(3)) << "80 m lies below the span";
+    EXPECT_FALSE(bands->stripExtent(9)) << "15 m lies above the span";
 
-    const double mark = chart->mapToPosition(QPointF(14.2, 3), series("designFrequency")).x();
+    // At 10 MHz the mark stands beside 30 m (10,1 to 10,15 MHz).
+    const double mark = chart->mapToPosition(QPointF(10, 3), series("designFrequency")).x();
     const std::vector<const QGraphicsSimpleTextItem*> names = bands->shownNames();
-    EXPECT_EQ(names.size(), 8U);
+    // 60 m's name does not fit between its strip and the plot's left edge.
+    EXPECT_EQ(names.size(), 4U);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QRectF a = names[i]->sceneBoundingRect();
         SCOPED_TRACE(names[i]->text().toStdString());
@@ -558,7 +596,7 @@ TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
                 << "crosses " << names[j]->text().toStdString();
     }
 
-    const double perfect = chart->mapToPosition(QPointF(14.2, 1), series("lowPass")).y();
+    const double perfect = chart->mapToPosition(QPointF(10, 1), series("lowPass")).y();
     EXPECT_LE(perfect, area.bottom() - 4);
 }
 
@@ -567,8 +605,9 @@ INSTANTIATE_TEST_SUITE_P(Themes, PlotPixelsTest,
                          caseName);
 
 // What a user reads on the plot under Italian settings, typed here: the axes' titles, the names
-// of the strips of every amateur band the span reaches (60 m, the lowest, to 10 m for f/3 to 3f
-// at 14.2 MHz), and the legend, whose pairs read as the tooltips write them, the coil first.
+// of the strips of the amateur bands the span reaches (40 m to 17 m for about 5,3 to 19 MHz at
+// 10 MHz), and the legend, whose pairs read as the tooltips write them, the coil
+// first.
 TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
 {
     const QLocale previous;
@@ -586,29 +625,42 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
     // locale's separator and no grouping.
     const auto* swrChart = dynamic_cast<SwrChart*>(chart);
     ASSERT_NE(swrChart, nullptr);
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"5", "10", "20"}));
+    // 20 m ten times over, some 12,5 to 16 MHz: too narrow for two 1-2-5 steps, even steps of 0,5.
+    EXPECT_EQ(swrChart->frequencyScale().labels(),
+              (QStringList{"13,0", "13,5", "14,0", "14,5", "15,0", "15,5", "16,0"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [MHz]"));
+    // In no band, the SWR <= 2 bands with their margin: about 53 to 189 kHz.
     design("0.1", "50", "200");
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"50", "100", "200"}));
+    EXPECT_EQ(swrChart->frequencyScale().labels(),
+              (QStringList{"60", "80", "100", "120", "140", "160", "180"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [kHz]"));
+    // About 0,79 to 2,8 GHz.
     design("1500", "50", "200");
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"0,5", "1", "2"}));
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"1", "2"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [GHz]"));
+    // About 399 to 463 MHz.
     design("430", "50", "5000");
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500", "1000"}));
-    // Far below a hertz the labels follow the design, in their own unit.
+    EXPECT_EQ(swrChart->frequencyScale().labels(),
+              (QStringList{"400", "405", "410", "415", "420", "425", "430", "435", "440", "445",
+                           "450", "455", "460"}));
+    // Far below a hertz the labels follow the design, in their own unit: about 198 to 708 nHz.
     design("3.74e-13", "50", "200");
-    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500", "1000"}));
+    EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [nHz]"));
     EXPECT_TRUE(emptyText().isEmpty()) << emptyText().toStdString();
+    const auto shownStrips = [&] {
+        QStringList strips;
+        for (QGraphicsItem* item : chart->childItems())
+            if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                label && label->isVisible())
+                strips << label->text();
+        return strips;
+    };
+    design("10", "50", "200");
+    // 60 m, at the plot's left edge, has no room for its name.
+    EXPECT_EQ(shownStrips(), (QStringList{"40 m", "30 m", "20 m", "17 m"}));
     design("14.2", "50", "200");
-
-    QStringList strips;
-    for (QGraphicsItem* item : chart->childItems())
-        if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item); label && label->isVisible())
-            strips << label->text();
-    EXPECT_EQ(strips,
-              (QStringList{"60 m", "40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
+    EXPECT_EQ(shownStrips(), (QStringList{"20 m"}));
 
     QStringList legend;
     for (QLegendMarker* marker : chart->legend()->markers())
@@ -627,17 +679,19 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
     const QString tip = form.findChild<QWidget*>("Label11")->toolTip();
     EXPECT_TRUE(tip.contains(QString::fromUtf8("Coppia E12 migliore: L1 = 1,2 µH, C1 = 150 pF;")));
     EXPECT_TRUE(tip.contains(QString::fromUtf8("Banda con ROS ≤ 2: da 11,7 a 19,5 MHz\n")));
+    // The band, 11,7 to 19,5 MHz, holds the whole plot, 12,5 to 16 MHz.
     EXPECT_TRUE(view()->accessibleDescription().contains(
-        QString::fromUtf8("Passa-alto: ROS minimo 1,00 a 14,2 MHz; ROS ≤ 2 da 11,7 a 19,5 MHz.")))
+        QString::fromUtf8("Passa-alto: ROS minimo 1,00 a 14,2 MHz; ROS ≤ 2 su tutto il grafico.")))
         << view()->accessibleDescription().toStdString();
     QLocale::setDefault(previous);
 }
 
 // The words for a screen reader: each curve's lowest SWR and its band with SWR <= 2, the band's
-// edges where the test's own circuit crosses 2.
+// edges where the test's own circuit crosses 2: at 10 MHz, in no amateur band, the plot holds
+// both forms' bands.
 TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
 {
-    design("14.2", "50", "200");
+    design("10", "50", "200");
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     const QString words = view()->accessibleDescription();
@@ -647,9 +701,9 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
     const QRegularExpressionMatch m = lowPass.match(words);
     ASSERT_TRUE(m.hasMatch()) << words.toStdString();
     EXPECT_EQ(m.captured(1), QStringLiteral("1.00"));
-    EXPECT_EQ(m.captured(2), QStringLiteral("14.2"));
-    const double lowL = 50 * std::sqrt(3.0) / (2 * 3.141592654 * 14.2);
-    const double lowC = 1e6 * std::sqrt(3.0) / (200 * 2 * 3.141592654 * 14.2);
+    EXPECT_EQ(m.captured(2), QStringLiteral("10.0"));
+    const double lowL = 50 * std::sqrt(3.0) / (2 * 3.141592654 * 10);
+    const double lowC = 1e6 * std::sqrt(3.0) / (200 * 2 * 3.141592654 * 10);
     const auto swr = [&](double f) {
         return circuit::swrAtMegahertz({true, lowL, lowC, 200, 50}, f);
     };
@@ -664,13 +718,18 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
     EXPECT_TRUE(form.findChild<QWidget*>("Label3")->toolTip().contains(
         QString::fromUtf8("Banda con ROS ≤ 2: da %1 a %2 MHz\n")
             .arg(m.captured(3), m.captured(4))));
-    // The pairs named as the tooltips name them, in the result boxes' order; the low-pass form's
-    // two pairs, being the same, once.
-    for (const char* named : {"Passa-alto:", "Passa-basso E12 ed E24: L 1.0 µH, C 100 pF:",
-                              "Passa-alto E24: L1 1.3 µH, C1 130 pF:", "20 m", "40 m"})
+    for (const char* named : {"60 m", "40 m", "20 m", "17 m"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(named)))
             << named << " in " << words.toStdString();
-    EXPECT_FALSE(words.contains(QStringLiteral("Passa-basso E24"))) << words.toStdString();
+    // The pairs named as the tooltips name them, in the result boxes' order; the low-pass form's
+    // two pairs at 14,2 MHz, being the same, once.
+    design("14.2", "50", "200");
+    const QString named = view()->accessibleDescription();
+    for (const char* name : {"Passa-alto:", "Passa-basso E12 ed E24: L 1.0 µH, C 100 pF:",
+                             "Passa-alto E24: L1 1.3 µH, C1 130 pF:", "20 m"})
+        EXPECT_TRUE(named.contains(QString::fromUtf8(name)))
+            << name << " in " << named.toStdString();
+    EXPECT_FALSE(named.contains(QStringLiteral("Passa-basso E24"))) << named.toStdString();
 }
 
 // Right-click on the plot: "Copia immagine" puts the plot as drawn on the clipboard.
@@ -685,14 +744,431 @@ TEST_F(ResponsePlotTest, RightClickCopiesThePlotAsAnImage)
                       view()->mapTo(plot(), view()->rect().center()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_GE(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions().constFirst()->text(), QStringLiteral("Copia immagine"));
+    EXPECT_EQ(menu->actions().at(1)->text(), QStringLiteral("Copia i marcatori"));
     menu->actions().constFirst()->trigger();
     menu->close();
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), view()->size() * view()->devicePixelRatio());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The curves of 14.2/50/200 as the tests' own circuit builds them, named as the readout names
+// them with a point for the separator: the exact designs (L = RL·Q/ω, C = Q/(Rs·ω); C1 =
+// 1/(RL·Q·ω), L1 = Rs/(Q·ω), Q = √3) and the pairs the tooltips give.
+struct NamedSection {
+    const char* name;
+    circuit::Section section;
+};
+
+std::vector<NamedSection> twentyMetreCurves()
+{
+    const double w = 2 * 3.141592654 * 14.2;
+    const double q = std::sqrt(3.0);
+    return {{"Passa-basso", {true, 50 * q / w, 1e6 * q / (200 * w), 200, 50}},
+            {"Passa-basso E12 ed E24: L 1.0 µH, C 100 pF", {true, 1.0, 100, 200, 50}},
+            {"Passa-alto", {false, 1e6 / (50 * q * w), 200 / (q * w), 200, 50}},
+            {"Passa-alto E12: L1 1.2 µH, C1 150 pF", {false, 150, 1.2, 200, 50}},
+            {"Passa-alto E24: L1 1.3 µH, C1 130 pF", {false, 130, 1.3, 200, 50}}};
+}
+
+// Each curve's SWR in a readout's or a marker's words against the circuit at the frequency the
+// words name, to half a unit of the last digit written; the frequency named.
+double checkWords(const QString& words, const std::vector<NamedSection>& curves)
+{
+    const QRegularExpression at(QStringLiteral("([0-9.]+) MHz: "));
+    const QRegularExpressionMatch f = at.match(words);
+    EXPECT_TRUE(f.hasMatch()) << words.toStdString();
+    const double mhz = f.captured(1).toDouble();
+    for (const NamedSection& c : curves) {
+        SCOPED_TRACE(c.name);
+        const QRegularExpression swr(QRegularExpression::escape(QString::fromUtf8(c.name)) +
+                                     QStringLiteral(" ROS ([0-9.]+)(;|$)"));
+        const QRegularExpressionMatch m = swr.match(words);
+        EXPECT_TRUE(m.hasMatch()) << words.toStdString();
+        const double expected = circuit::swrAtMegahertz(c.section, mhz);
+        const double half =
+            expected < 10 ? 0.005 : 0.5 * std::pow(10.0, std::floor(std::log10(expected)) - 2);
+        EXPECT_NEAR(m.captured(1).toDouble(), expected, half + 1e-9 * expected)
+            << mhz << " MHz: " << words.toStdString();
+    }
+    return mhz;
+}
+
+class PlotZoomTest : public ResponsePlotTest {
+protected:
+    void open(const char* f, const char* rl, const char* rs)
+    {
+        design(f, rl, rs);
+        pressShortcut();
+        ASSERT_NE(plot(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(plot()));
+        // The chart laid out as drawn, its legend beside the plot area.
+        QApplication::processEvents();
+    }
+
+    // The point of the plot window over a frequency, halfway up the SWR axis.
+    QPoint over(double megahertz) const
+    {
+        QChart* chart = view()->chart();
+        const QPointF scene = chart->mapToPosition(QPointF(megahertz, 1.5), series("lowPass"));
+        return view()->viewport()->mapTo(plot(), view()->mapFromScene(scene));
+    }
+
+    void wheel(double megahertz, int notches)
+    {
+        const QPoint inViewport = view()->viewport()->mapFrom(plot(), over(megahertz));
+        QWheelEvent event(inViewport, view()->viewport()->mapToGlobal(inViewport), QPoint(),
+                          QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(view()->viewport(), &event);
+    }
+
+    void drag(double from, double to)
+    {
+        QTest::mousePress(plot()->windowHandle(), Qt::LeftButton, {}, over(from));
+        QTest::mouseMove(plot()->windowHandle(), over(std::sqrt(from * to)));
+        QTest::mouseMove(plot()->windowHandle(), over(to));
+        QTest::mouseRelease(plot()->windowHandle(), Qt::LeftButton, {}, over(to));
+    }
+
+    QAction* menuItem(const QString& name)
+    {
+        QTest::mouseClick(plot()->windowHandle(), Qt::RightButton, {},
+                          view()->mapTo(plot(), view()->rect().center()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == name)
+                return a;
+        return nullptr;
+    }
+
+    void choose(const QString& name)
+    {
+        QAction* item = menuItem(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        item->trigger();
+        QApplication::activePopupWidget()->close();
+    }
+
+    QListWidget* markers() const
+    {
+        return plot()->findChild<QListWidget*>(QStringLiteral("ResponseMarkers"));
+    }
+
+    double axisWidth() const { return std::log(frequencyAxis()->max() / frequencyAxis()->min()); }
+
+    // Every drawn curve spans the axis from edge to edge, no step wider than a two-hundredth of
+    // it, each point the circuit's SWR there.
+    void expectDenseCurves()
+    {
+        const double lower = frequencyAxis()->min();
+        const double upper = frequencyAxis()->max();
+        const std::vector<NamedSection> curves = twentyMetreCurves();
+        const std::pair<const char*, std::size_t> shown[] = {{"lowPass", 0}, {"highPass", 2}};
+        for (const auto& [name, index] : shown) {
+            SCOPED_TRACE(name);
+            const QList<QPointF> points = series(name)->points();
+            ASSERT_GE(points.size(), 400);
+            EXPECT_NEAR(points.constFirst().x(), lower, 1e-9 * lower);
+            EXPECT_NEAR(points.constLast().x(), upper, 1e-9 * upper);
+            for (qsizetype i = 1; i < points.size(); ++i)
+                EXPECT_LE(std::log(points[i].x() / points[i - 1].x()),
+                          std::log(upper / lower) / 200 * (1 + 1e-9));
+            for (qsizetype i = 0; i < points.size(); i += points.size() / 7) {
+                const double expected =
+                    circuit::swrAtMegahertz(curves[index].section, points[i].x());
+                EXPECT_NEAR(points[i].y(), expected, 1e-6 * expected) << points[i].x();
+            }
+        }
+    }
+
+    // The numbers under the plot lie within its span: none left from a span shown before.
+    void expectLabelsWithin()
+    {
+        const auto* chart = dynamic_cast<SwrChart*>(view()->chart());
+        ASSERT_NE(chart, nullptr);
+        ASSERT_TRUE(chart->frequencyScale().scale());
+        const std::vector<ScaleLabel>& labels = chart->frequencyScale().scale()->labels;
+        ASSERT_GE(labels.size(), 2U);
+        for (const ScaleLabel& l : labels) {
+            EXPECT_GE(l.megahertz, frequencyAxis()->min() * (1 - 1e-12));
+            EXPECT_LE(l.megahertz, frequencyAxis()->max() * (1 + 1e-12));
+        }
+    }
+};
+
+// The wheel narrows the axis about the frequency under the mouse, which stays where it was, with
+// the curves computed anew over the new span; it widens it back the other way; bounded both ways.
+TEST_F(PlotZoomTest, WheelZoomsAboutTheMouse)
+{
+    open("14.2", "50", "200");
+    const double lower = tenfoldLower(14, 14.35);
+    const double upper = tenfoldUpper(14, 14.35);
+    const double about = 14.6;
+    wheel(about, 1);
+    // One notch: four fifths of the width on the log axis, the frequency at the same share of it.
+    const double width = std::log(upper / lower);
+    EXPECT_NEAR(axisWidth(), 0.8 * width, 1e-3 * width);
+    const double share = std::log(about / lower) / width;
+    EXPECT_NEAR(std::log(about / frequencyAxis()->min()) / axisWidth(), share, 0.01);
+    expectDenseCurves();
+    expectLabelsWithin();
+    wheel(about, 3);
+    EXPECT_NEAR(axisWidth(), std::pow(0.8, 4) * width, 1e-3 * width);
+    expectDenseCurves();
+    wheel(about, -4);
+    EXPECT_NEAR(axisWidth(), width, 1e-3 * width);
+
+    // In as far as it goes: a span some tens of hertz wide, still labelled within itself, the
+    // curves still dense.
+    for (int i = 0; i < 120; ++i)
+        wheel(14.2, 1);
+    const double narrowest = axisWidth();
+    EXPECT_GT(narrowest, 5e-8);
+    EXPECT_LT(narrowest, 1e-5);
+    EXPECT_TRUE(emptyText().isEmpty()) << emptyText().toStdString();
+    expectLabelsWithin();
+    expectDenseCurves();
+    wheel(14.2, 1);
+    EXPECT_NEAR(axisWidth(), narrowest, 1e-3 * narrowest);
+
+    // Out as far as it goes: wider than the SWR <= 2 bands (10,3 to 19,5 MHz), but no more than
+    // four times those bands with their margin, half their width again on either side.
+    for (int i = 0; i < 120; ++i)
+        wheel(14.2, -1);
+    const double widest = axisWidth();
+    EXPECT_LT(frequencyAxis()->min(), 10.3);
+    EXPECT_GT(frequencyAxis()->max(), 19.5);
+    EXPECT_LE(widest, 4 * 2 * std::log(19.54 / 10.32));
+    wheel(14.2, -1);
+    EXPECT_NEAR(axisWidth(), widest, 1e-9 * widest);
+    expectLabelsWithin();
+}
+
+// A drag across the plot zooms to the span it selects, and sets no marker; a double click, Home
+// and the menu's item each return to the opening span.
+TEST_F(PlotZoomTest, DragZoomsToTheSpanAndEachResetReturns)
+{
+    open("14.2", "50", "200");
+    const double lower = tenfoldLower(14, 14.35);
+    const double upper = tenfoldUpper(14, 14.35);
+    const auto expectOpening = [&] {
+        EXPECT_NEAR(frequencyAxis()->min(), lower, 1e-9 * lower);
+        EXPECT_NEAR(frequencyAxis()->max(), upper, 1e-9 * upper);
+    };
+    const auto expectDragged = [&] {
+        // To the pixel the drag began and ended at.
+        EXPECT_NEAR(frequencyAxis()->min(), 13.5, 0.02);
+        EXPECT_NEAR(frequencyAxis()->max(), 14.8, 0.02);
+    };
+    drag(13.5, 14.8);
+    expectDragged();
+    expectDenseCurves();
+    expectLabelsWithin();
+    EXPECT_EQ(markers()->count(), 0);
+    QTest::mouseDClick(plot()->windowHandle(), Qt::LeftButton, {}, over(14.2));
+    expectOpening();
+    EXPECT_EQ(markers()->count(), 0) << "the double click set a marker";
+
+    // Right to left as well.
+    drag(14.8, 13.5);
+    expectDragged();
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Home);
+    expectOpening();
+
+    drag(13.5, 14.8);
+    expectDragged();
+    choose(QStringLiteral("Ripristina la vista iniziale"));
+    expectOpening();
+    expectDenseCurves();
+}
+
+// The SWR axis reaches up to the top chosen from the menu, 5 at first; the curves are held at no
+// lower a ceiling, and an entry wholly above the top says so with the chosen top.
+TEST_F(PlotZoomTest, TheSwrTopIsChosenFromTheMenu)
+{
+    open("10", "50", "200");
+    auto* swrAxis = qobject_cast<QValueAxis*>(view()->chart()->axes(Qt::Vertical).constFirst());
+    ASSERT_NE(swrAxis, nullptr);
+    EXPECT_EQ(swrAxis->max(), 5);
+    QStringList tops;
+    for (const char* top : {"2", "3", "5", "10"}) {
+        QAction* item = menuItem(QStringLiteral("ROS fino a %1").arg(QLatin1String(top)));
+        ASSERT_NE(item, nullptr) << top;
+        EXPECT_TRUE(item->isCheckable());
+        if (item->isChecked())
+            tops << QLatin1String(top);
+        QApplication::activePopupWidget()->close();
+    }
+    EXPECT_EQ(tops, QStringList{QStringLiteral("5")});
+
+    // At 10 MHz the high-pass form's SWR at the plot's left edge is some 16,8: drawn as it is
+    // under a top of 10, above the top of 5 as well.
+    const double w = 2 * 3.141592654 * 10;
+    const double q = std::sqrt(3.0);
+    const circuit::Section highPass{false, 1e6 / (50 * q * w), 200 / (q * w), 200, 50};
+    choose(QStringLiteral("ROS fino a 10"));
+    EXPECT_EQ(swrAxis->max(), 10);
+    EXPECT_TRUE(menuItem(QStringLiteral("ROS fino a 10"))->isChecked());
+    QApplication::activePopupWidget()->close();
+    const QPointF left = series("highPass")->at(0);
+    EXPECT_NEAR(left.y(), circuit::swrAtMegahertz(highPass, left.x()), 1e-6 * left.y());
+    EXPECT_GT(left.y(), 10);
+    EXPECT_EQ(series("designFrequency")->at(1).y(), 10);
+    // Halfway to the top, SWR 5,5, lies above the middle of the plot area.
+    QChart* chart = view()->chart();
+    EXPECT_LT(chart->mapToPosition(QPointF(10, 5.5), series("lowPass")).y(),
+              chart->plotArea().center().y());
+
+    choose(QStringLiteral("ROS fino a 2"));
+    EXPECT_EQ(swrAxis->max(), 2);
+    EXPECT_EQ(series("designFrequency")->at(1).y(), 2);
+    // The zoom is kept: the span is the design's still.
+    EXPECT_LT(frequencyAxis()->min(), 7.27);
+    choose(QStringLiteral("ROS fino a 3"));
+    EXPECT_EQ(swrAxis->max(), 3);
+}
+
+// An entry whose whole curve lies above the top says so with the chosen top. At 10/50/200 zoomed
+// to about 17 to 18,9 MHz, the circuit's low-pass form goes from 9,9 to 16,8, the high-pass one
+// from 2,57 to 2,81.
+TEST_F(PlotZoomTest, AnEntryFollowsTheChosenTop)
+{
+    open("10", "50", "200");
+    wheel(18.6, 12);
+    ASSERT_GT(frequencyAxis()->min(), 16.5);
+    const QString offAtFive = QStringLiteral(" (sopra ROS 5, fuori dal grafico)");
+    const QString offAtTwo = QStringLiteral(" (sopra ROS 2, fuori dal grafico)");
+    EXPECT_TRUE(series("lowPass")->name().endsWith(offAtFive))
+        << series("lowPass")->name().toStdString();
+    EXPECT_EQ(series("highPass")->name(), QStringLiteral("Passa-alto"));
+    choose(QStringLiteral("ROS fino a 2"));
+    EXPECT_TRUE(series("lowPass")->name().endsWith(offAtTwo))
+        << series("lowPass")->name().toStdString();
+    EXPECT_EQ(series("highPass")->name(), QStringLiteral("Passa-alto") + offAtTwo);
+    EXPECT_TRUE(view()->accessibleDescription().contains(
+        QStringLiteral("Passa-alto: ROS sempre sopra 2, fuori dal grafico.")))
+        << view()->accessibleDescription().toStdString();
+}
+
+// A click sets a marker at the frequency under the mouse, Enter one at the cursor; each is drawn
+// and listed under the plot with its values, which are the circuit's at the frequency it names;
+// they stay through a zoom; "Copia i marcatori" copies the list, Delete and the menu clear it.
+TEST_F(PlotZoomTest, MarkersHoldTheCircuitsValues)
+{
+    open("14.2", "50", "200");
+    ASSERT_NE(markers(), nullptr);
+    EXPECT_FALSE(markers()->isVisible());
+    EXPECT_EQ(markers()->accessibleName(), QStringLiteral("Marcatori"));
+    const std::vector<NamedSection> curves = twentyMetreCurves();
+    QTest::mouseClick(plot()->windowHandle(), Qt::LeftButton, {}, over(14.35));
+    ASSERT_EQ(markers()->count(), 1);
+    EXPECT_TRUE(markers()->isVisible());
+    const QString first = markers()->item(0)->text();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("M1 "))) << first.toStdString();
+    EXPECT_NEAR(checkWords(first, curves), 14.35, 0.02);
+
+    // The keyboard: three steps right of the cursor, then Enter.
+    view()->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view(), Qt::Key_Right);
+    auto* readout = plot()->findChild<QLabel*>(QStringLiteral("ResponseReadout"));
+    QTest::keyClick(view(), Qt::Key_Return);
+    ASSERT_EQ(markers()->count(), 2);
+    const QString second = markers()->item(1)->text();
+    EXPECT_EQ(second, QStringLiteral("M2 ") + readout->text());
+    checkWords(second, curves);
+    // A screen reader reads each line of the list.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(markers());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Marcatori"));
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), second);
+
+    // Through a zoom the markers stay, with the same values.
+    wheel(14.2, 2);
+    ASSERT_EQ(markers()->count(), 2);
+    EXPECT_EQ(markers()->item(0)->text(), first);
+
+    QApplication::clipboard()->clear();
+    choose(QStringLiteral("Copia i marcatori"));
+    EXPECT_EQ(QApplication::clipboard()->text(), first + QLatin1Char('\n') + second);
+
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Delete);
+    EXPECT_EQ(markers()->count(), 0);
+    EXPECT_FALSE(markers()->isVisible());
+    QAction* copy = menuItem(QStringLiteral("Copia i marcatori"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isEnabled());
+    QApplication::activePopupWidget()->close();
+
+    QTest::mouseClick(plot()->windowHandle(), Qt::LeftButton, {}, over(14.1));
+    ASSERT_EQ(markers()->count(), 1);
+    choose(QStringLiteral("Cancella i marcatori"));
+    EXPECT_EQ(markers()->count(), 0);
+}
+
+// A new "Calcola" keeps the markers that lie within the new design's reach, each with the new
+// design's values; a design far away drops them.
+TEST_F(PlotZoomTest, ANewDesignRecomputesTheMarkers)
+{
+    open("14.2", "50", "200");
+    QTest::mouseClick(plot()->windowHandle(), Qt::LeftButton, {}, over(14.35));
+    ASSERT_EQ(markers()->count(), 1);
+    design("14.2", "50", "300");
+    ASSERT_EQ(markers()->count(), 1);
+    // Q = √5 now, and the pairs the tooltips give for it.
+    const double w = 2 * 3.141592654 * 14.2;
+    const double q = std::sqrt(5.0);
+    const std::vector<NamedSection> exact{
+        {"Passa-basso", {true, 50 * q / w, 1e6 * q / (300 * w), 300, 50}},
+        {"Passa-alto", {false, 1e6 / (50 * q * w), 300 / (q * w), 300, 50}}};
+    EXPECT_NEAR(checkWords(markers()->item(0)->text(), exact), 14.35, 0.02);
+    design("145", "50", "52");
+    EXPECT_EQ(markers()->count(), 0);
+}
+
+// At the window's smallest size every legend entry reads whole: none is cut short.
+TEST_F(PlotZoomTest, TheLegendReadsWholeAtTheSmallestSize)
+{
+    open("14.2", "50", "200");
+    plot()->resize(plot()->minimumSize());
+    EXPECT_EQ(plot()->size(), QSize(760, 400));
+    QApplication::processEvents();
+    QLegend* legend = view()->chart()->legend();
+    // The texts the legend draws, as its items hold them.
+    QStringList drawn;
+    std::vector<QGraphicsItem*> items{legend};
+    while (!items.empty()) {
+        QGraphicsItem* item = items.back();
+        items.pop_back();
+        if (const auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+            drawn << t->toPlainText();
+        for (QGraphicsItem* child : item->childItems())
+            items.push_back(child);
+    }
+    int seen = 0;
+    for (QLegendMarker* marker : legend->markers()) {
+        if (!marker->isVisible())
+            continue;
+        ++seen;
+        // Whole, never cut short with "...".
+        EXPECT_TRUE(drawn.contains(marker->label()))
+            << marker->label().toStdString() << " drawn as " << drawn.join(" | ").toStdString();
+    }
+    EXPECT_EQ(seen, 7);
+    // The plot keeps room to read beside it.
+    EXPECT_GE(view()->chart()->plotArea().width(), 300);
+    // Every text drawn is one whole entry.
+    for (const QString& t : drawn)
+        EXPECT_FALSE(t.contains(QChar(0x2026))) << t.toStdString();
 }
 
 }  // namespace

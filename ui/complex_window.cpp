@@ -114,26 +114,26 @@ QString dcLine(const ComplexSolution& s)
     return lines.join(QLatin1Char(' '));
 }
 
+// A solution's best pair of one series, told as the main window's tooltips tell a form's, its
+// parts in the order they stand from the generator to the load.
 QStringList pairLines(const char* seriesName, StandardSeries standard,
                       const std::optional<StandardParts>& pair, const std::vector<NamedPart>& parts,
                       const Numbers& n)
 {
     if (!pair)
         return {};
-    const auto value = [&](const NamedPart& p) {
-        const std::optional<double>& v = p.series ? pair->series : pair->shunt;
-        return v ? n.part(*v, p.inductor, detail_lines::standardDigits) : QString();
-    };
-    const QString series = QLatin1String(seriesName);
-    QString line;
-    if (parts.size() == 2)
-        line = utf8(detail::pair)
-                   .arg(series, parts[0].name, value(parts[0]), parts[1].name, value(parts[1]),
-                        n.swr(pair->mismatch.swr));
-    else
-        line = utf8(text::singlePart)
-                   .arg(series, parts[0].name, value(parts[0]), n.swr(pair->mismatch.swr));
-    return {line, detail_lines::toleranceLine(standard, pair->worstSwr, n)};
+    std::vector<detail_lines::PairPart> named;
+    for (const NamedPart& p : parts)
+        if (const std::optional<double>& v = p.series ? pair->series : pair->shunt)
+            named.push_back({p.name, p.inductor, *v});
+    return detail_lines::pairLines({.seriesName = seriesName,
+                                    .standard = standard,
+                                    .parts = named,
+                                    .mismatch = pair->mismatch,
+                                    .worstSwr = pair->worstSwr,
+                                    .practicalParts = pair->practicalParts,
+                                    .amateurBands = &pair->amateurBands},
+                                   n, false);
 }
 
 QStringList lossLines(const std::optional<Losses>& losses, const std::vector<NamedPart>& parts,

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/best_pair.h"
 #include "core/engineering_text.h"
 #include "core/standard_series.h"
 #include "ui/texts.h"
@@ -144,6 +145,48 @@ QString toleranceLine(StandardSeries standard, double worstSwr, const Numbers& n
     constexpr double percent = 100;
     return utf8(text::pairTolerance)
         .arg(n.shortest(standardTolerance(standard) * percent), n.swr(worstSwr));
+}
+
+QStringList pairLines(const PairFacts& pair, const Numbers& n, bool withReturnLoss)
+{
+    if (pair.parts.empty())
+        return {};
+    const QString series = QLatin1String(pair.seriesName);
+    const auto value = [&](const PairPart& p) {
+        return n.part(p.value, p.inductor, standardDigits);
+    };
+    const bool practical = practicalMatch(pair.mismatch);
+    const bool usable = practical && pair.practicalParts;
+    const bool single = pair.parts.size() == 1;
+    const PairPart& first = pair.parts.front();
+    const QString swr = n.swr(pair.mismatch.swr);
+    QString line = single ? utf8(usable ? text::singlePart : text::unusableSinglePart)
+                                .arg(series, first.name, value(first), swr)
+                          : utf8(usable ? text::pair : text::unusablePair)
+                                .arg(series, first.name, value(first), pair.parts[1].name,
+                                     value(pair.parts[1]), swr);
+    if (withReturnLoss && pair.mismatch.returnLoss)
+        line += utf8(text::pairReturnLoss).arg(n.fixed(*pair.mismatch.returnLoss, 1));
+    QStringList lines{line};
+    if (!practical) {
+        lines << utf8(single ? text::noPracticalSinglePart : text::noPracticalMatch)
+                     .arg(series, n.shortest(practicalSwrLimit));
+        return lines;
+    }
+    for (const PairPart& p : pair.parts)
+        if (!practicalPart(p.inductor, p.value))
+            lines << utf8(text::unpracticalPart)
+                         .arg(p.name, value(p),
+                              n.part(p.inductor ? leastInductance : leastCapacitance, p.inductor, 1),
+                              n.part(p.inductor ? mostInductance : mostCapacitance, p.inductor, 1));
+    lines << toleranceLine(pair.standard, pair.worstSwr, n);
+    if (needsAdjustment(pair.mismatch, pair.worstSwr))
+        lines << utf8(text::adjustableParts);
+    if (pair.amateurBands != nullptr)
+        lines << listLine(utf8(single ? text::singlePartAmateurBands : text::pairAmateurBands)
+                              .arg(series, QStringLiteral("%1")),
+                          *pair.amateurBands);
+    return lines;
 }
 
 }  // namespace tonvella::detail_lines

@@ -289,7 +289,8 @@ TEST_P(AgreementTest, ZeroReactanceGivesTheMainWindowsTwoForms)
                       lineStarting(f.tip, start).section("; ", -1))
                 << start;
         }
-        for (const char* start : {"Con tolleranza", "Banda con ROS", "Bande radioamatoriali"})
+        for (const char* start : {"Con tolleranza", "Banda con ROS", "Bande radioamatoriali",
+                                  "La coppia E12 copre", "La coppia E24 copre"})
             EXPECT_EQ(lineStarting(*match, start), lineStarting(f.tip, start)) << start;
         EXPECT_EQ(lineStarting(*match, "Perdite").section("): ", 1),
                   lineStarting(f.tip, "Perdite").section("): ", 1));
@@ -340,6 +341,82 @@ TEST_F(ComplexWindowTest, EverySolutionShownWithItsSchematicAndDetails)
     EXPECT_TRUE(head->text().contains(QString::fromUtf8("R fissa e X di un condensatore")));
 }
 
+// A number as the window writes it, with either decimal separator.
+double shownNumber(const QString& text)
+{
+    return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// Each solution's E12 and E24 pairs told as the main window tells its pairs: "migliore" only for
+// a practical match (SWR below 3) of practical parts, else the reason; the SWR within tolerance,
+// the adjustable part where fixed parts could exceed SWR 2, and the amateur bands the pair's own
+// band covers. Loads whose pairs leave SWR 3 or more, and one at 2.4 GHz whose capacitors are
+// below 0.5 pF.
+TEST_F(ComplexWindowTest, EachPairHasItsOwnVerdictAndBands)
+{
+    ASSERT_NE(open(), nullptr);
+    int best = 0;
+    int noMatch = 0;
+    int unpractical = 0;
+    int adjustable = 0;
+    for (const Texts4& load : {Texts4{"14.2", "2", "300", "50"}, Texts4{"2400", "25", "-40", "50"},
+                               Texts4{"14.2", "25", "-40", "50"}}) {
+        computeComplex(load);
+        const QStringList shown = solutions();
+        ASSERT_FALSE(shown.isEmpty());
+        for (const QString& block : shown) {
+            const QStringList lines = block.split('\n');
+            for (const QString& series : {QStringLiteral("E12"), QStringLiteral("E24")}) {
+                SCOPED_TRACE((series + '\n' + block).toStdString());
+                const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                    return l.startsWith("Coppia " + series);
+                });
+                ASSERT_NE(at, lines.end());
+                const double swr = shownNumber(at->section("; ROS ", -1));
+                auto next = at + 1;
+                const QString covers = "La coppia " + series + " copre per intero: ";
+                if (swr >= 3) {
+                    EXPECT_TRUE(at->startsWith("Coppia " + series + ": "));
+                    ASSERT_NE(next, lines.end());
+                    EXPECT_EQ(*next, "La coppia " + series +
+                                         QString::fromUtf8(
+                                             " non è un adattamento pratico: ROS 3 o più"));
+                    EXPECT_TRUE(lines.filter(covers).isEmpty());
+                    ++noMatch;
+                    continue;
+                }
+                bool partsPractical = true;
+                while (next != lines.end() &&
+                       next->contains(QString::fromUtf8(" non è una parte realizzabile (da "))) {
+                    partsPractical = false;
+                    ++next;
+                }
+                ++(partsPractical ? best : unpractical);
+                EXPECT_EQ(at->startsWith("Coppia " + series + " migliore: "), partsPractical);
+                ASSERT_NE(next, lines.end());
+                ASSERT_TRUE(next->startsWith(QString::fromUtf8("Con tolleranza ±")));
+                const double worst = shownNumber(next->section("ROS fino a ", -1));
+                ++next;
+                const bool adjust = swr <= 2 && worst > 2;
+                ASSERT_NE(next, lines.end());
+                EXPECT_EQ(*next == QString::fromUtf8(
+                                       "Con parti fisse può superare ROS 2: usare un "
+                                       "compensatore o una bobina regolabile"),
+                          adjust);
+                adjustable += adjust ? 1 : 0;
+                if (adjust)
+                    ++next;
+                ASSERT_NE(next, lines.end());
+                EXPECT_TRUE(next->startsWith(covers));
+            }
+        }
+    }
+    EXPECT_GT(best, 0);
+    EXPECT_GT(noMatch, 0);
+    EXPECT_GT(unpractical, 0);
+    EXPECT_GT(adjustable, 0);
+}
+
 TEST_F(ComplexWindowTest, EqualResistancesNeedNoNetwork)
 {
     ASSERT_NE(open(), nullptr);
@@ -358,6 +435,29 @@ TEST_F(ComplexWindowTest, OnePartSolutionSaysSo)
     const QStringList shown = solutions();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown.filter(QString::fromUtf8("Una parte sola")).size(), 1);
+}
+
+// A one-part solution's standard part is told as a pair is, as one part: at 7 MHz, 50 + j30 Ω
+// into 50 Ω the series capacitor of 757.88 pF is best as 820 pF of E12 (SWR 1.05) and 750 pF of
+// E24, whose own bands hold 60 m to 30 m.
+TEST_F(ComplexWindowTest, OnePartSolutionsStandardPart)
+{
+    ASSERT_NE(open(), nullptr);
+    computeComplex({"7", "50", "30", "50"});
+    const QStringList alone = solutions().filter(QString::fromUtf8("Una parte sola"));
+    ASSERT_EQ(alone.size(), 1);
+    const QString& s = alone[0];
+    static const QRegularExpression e12(
+        QString::fromUtf8("^Parte E12 migliore: Cs = 820 pF; ROS 1[.,]05$"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression e24(
+        QString::fromUtf8("^Parte E24 migliore: Cs = 750 pF; ROS 1[.,]0\\d$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(e12.match(s).hasMatch()) << s.toStdString();
+    EXPECT_TRUE(e24.match(s).hasMatch()) << s.toStdString();
+    for (const char* series : {"E12", "E24"})
+        EXPECT_EQ(lineStarting(s, QStringLiteral("La parte %1 copre").arg(series)),
+                  QStringLiteral("La parte %1 copre per intero: 60 m, 40 m, 30 m").arg(series));
 }
 
 TEST_F(ComplexWindowTest, ReportByShortcutAndMenuHoldsEverySolutionInOrder)

@@ -102,7 +102,8 @@ QString typeLine(const ComplexSolution& s, const std::vector<NamedPart>& parts)
     return utf8(text::onePart).arg(parts.empty() ? QString() : kindOf(parts[0], s.shuntSide));
 }
 
-QString dcLine(const ComplexSolution& s)
+// A sentence a line.
+QStringList dcLines(const ComplexSolution& s)
 {
     QStringList lines;
     if (s.dcPathToGround)
@@ -111,7 +112,7 @@ QString dcLine(const ComplexSolution& s)
         lines << utf8(text::dcBlock);
     if (lines.isEmpty())
         lines << utf8(text::noDcPathOrBlock);
-    return lines.join(QLatin1Char(' '));
+    return lines;
 }
 
 // A solution's best pair of one series, told as the main window's tooltips tell a form's, its
@@ -182,7 +183,7 @@ QStringList solutionLines(const ComplexSolution& s, int number, const ComplexLoa
                                           .arg(p.name, kindOf(p, s.shuntSide),
                                                resultText(p.part->value, n), unitOf(p), prefixed));
     }
-    lines << typeLine(s, parts) << dcLine(s)
+    lines << typeLine(s, parts) << dcLines(s)
           << utf8(text::quality).arg(n.significant(s.q, detail_lines::ratingDigits));
     const SolutionDetails& d = s.details;
     lines << pairLines(texts::e12, StandardSeries::E12, d.e12, parts, n)
@@ -263,7 +264,8 @@ ComplexTexts complexTexts(const ComplexMatch& match, const QLocale& locale)
     QStringList report{texts.head};
     int number = 0;
     for (const ComplexSolution& s : match.solutions) {
-        texts.solutions << solutionLines(s, ++number, match.load, n).join(QLatin1Char('\n'));
+        texts.solutions << detail_lines::wrapped(
+            solutionLines(s, ++number, match.load, n).join(QLatin1Char('\n')));
         report << texts.solutions.back();
     }
     texts.report = report.join(QStringLiteral("\n\n")) + QLatin1Char('\n');

@@ -14,8 +14,27 @@ namespace {
 namespace text = texts::details;
 namespace writer = engineering;
 
-// An amateur-band list wraps after this many characters, so that a tooltip stays narrow.
-constexpr qsizetype listLineLength = 80;
+// An amateur-band list, and a line of the complex load's window, wraps after this many characters,
+// so that a tooltip stays narrow and a window of normal size shows a line whole.
+constexpr qsizetype lineLength = 80;
+
+// What a continued line begins with.
+constexpr QLatin1StringView continuation("  ");
+
+// Where a line of `length` characters past `from` may break, as late as the limit allows: after a
+// semicolon, else a colon, else a comma, else at any space; -1 where no space lies within it. The
+// index is that of the space the break replaces.
+qsizetype breakPoint(const QString& line, qsizetype from, qsizetype room)
+{
+    const qsizetype last = from + room;
+    for (const QLatin1StringView after : {QLatin1StringView("; "), QLatin1StringView(": "),
+                                          QLatin1StringView(", "), QLatin1StringView(" ")}) {
+        const qsizetype at = line.lastIndexOf(after, last - after.size() + 1);
+        if (at > from)
+            return at + after.size() - 1;
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -85,7 +104,7 @@ QString listLine(const QString& heading, const std::vector<std::string_view>& na
     qsizetype lineStart = 0;
     for (std::size_t i = 1; i < names.size(); ++i) {
         const QString next = utf8(names[i]);
-        if (line.size() - lineStart + 2 + next.size() > listLineLength) {
+        if (line.size() - lineStart + 2 + next.size() > lineLength) {
             line += QStringLiteral(",\n");
             lineStart = line.size();
         } else {
@@ -94,6 +113,25 @@ QString listLine(const QString& heading, const std::vector<std::string_view>& na
         line += next;
     }
     return line;
+}
+
+QString wrapped(const QString& text)
+{
+    QStringList out;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        qsizetype from = 0;
+        QString prefix;
+        while (line.size() - from + prefix.size() > lineLength) {
+            const qsizetype at = breakPoint(line, from, lineLength - prefix.size());
+            if (at < 0)
+                break;
+            out << prefix + line.mid(from, at - from);
+            from = at + 1;
+            prefix = continuation;
+        }
+        out << prefix + line.mid(from);
+    }
+    return out.join(QLatin1Char('\n'));
 }
 
 QString bandLine(const std::optional<FrequencyBand>& band, const Numbers& n)

@@ -51,6 +51,12 @@ inline constexpr int ratingDigits = 3;
 // would grow beyond 80 characters; "nessuna" for no name.
 QString listLine(const QString& heading, const std::vector<std::string_view>& names);
 
+// The lines of `text` as the complex load's window shows them: each longer than the amateur-band
+// lists may grow broken, as late as it can be, after a semicolon, else a colon, else a comma, else
+// at a space, each further piece indented by two spaces; a line without a space to break at
+// stays whole.
+QString wrapped(const QString& text);
+
 // "Banda con ROS ≤ 2: …", or nothing without a band.
 QString bandLine(const std::optional<FrequencyBand>& band, const Numbers& n);
 

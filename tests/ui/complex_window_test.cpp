@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 #include <map>
 
@@ -237,6 +238,13 @@ std::map<QString, QString> valuesIn(const QString& line)
     return values;
 }
 
+// A solution's lines as they are told, each whole: the window breaks a long line and indents
+// each further piece by two spaces.
+QString unwrapped(QString text)
+{
+    return text.replace(QStringLiteral("\n  "), QStringLiteral(" "));
+}
+
 QString lineStarting(const QString& text, const QString& start)
 {
     for (const QString& line : text.split('\n'))
@@ -254,8 +262,10 @@ TEST_P(AgreementTest, ZeroReactanceGivesTheMainWindowsTwoForms)
     const QString highTip = control("Label12")->toolTip();
     ASSERT_NE(open(), nullptr);
     computeComplex({a.main[0], a.main[1], "0", a.main[2]});
-    const QStringList shown = solutions();
+    QStringList shown = solutions();
     ASSERT_EQ(shown.size(), 2);
+    for (QString& block : shown)
+        block = unwrapped(block);
 
     struct Form {
         QString tip;
@@ -365,7 +375,7 @@ TEST_F(ComplexWindowTest, EachPairHasItsOwnVerdictAndBands)
         const QStringList shown = solutions();
         ASSERT_FALSE(shown.isEmpty());
         for (const QString& block : shown) {
-            const QStringList lines = block.split('\n');
+            const QStringList lines = unwrapped(block).split('\n');
             for (const QString& series : {QStringLiteral("E12"), QStringLiteral("E24")}) {
                 SCOPED_TRACE((series + '\n' + block).toStdString());
                 const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
@@ -415,6 +425,43 @@ TEST_F(ComplexWindowTest, EachPairHasItsOwnVerdictAndBands)
     EXPECT_GT(noMatch, 0);
     EXPECT_GT(unpractical, 0);
     EXPECT_GT(adjustable, 0);
+}
+
+// Long lines break after 80 characters at a semicolon, colon, comma or space, each further piece
+// indented by two spaces, so that a window of 640 by 480 shows every line whole without scrolling
+// sideways; the labels themselves never wrap, since a wrapped selectable label is laid out again
+// for every width a layout pass tries.
+TEST_F(ComplexWindowTest, LongLinesBreakToFitAWindowOfNormalSize)
+{
+    QWidget* w = open();
+    ASSERT_NE(w, nullptr);
+    w->resize(640, 480);
+    auto* scroll = w->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (const Texts4& load : {Texts4{"14.2", "25", "-40", "50"}, Texts4{"2400", "25", "-40", "50"},
+                               Texts4{"14", "50", "0", "100.000000001"}}) {
+        computeComplex(load);
+        QApplication::processEvents();
+        const QStringList shown = solutions();
+        ASSERT_FALSE(shown.isEmpty());
+        for (const QString& block : shown) {
+            for (const QString& line : block.split('\n'))
+                EXPECT_LE(line.size(), 80) << line.toStdString();
+        }
+        for (const QLabel* label : w->findChildren<QLabel*>()) {
+            if (label->accessibleName().startsWith(QLatin1String("Soluzione "))) {
+                EXPECT_FALSE(label->wordWrap()) << label->accessibleName().toStdString();
+            }
+        }
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << load[0].toStdString();
+    }
+    // A part's line of 101 characters, broken after its semicolon.
+    computeComplex({"14.2", "25", "-40", "50"});
+    static const QRegularExpression part(
+        QString::fromUtf8("^Cp, condensatore in parallelo al generatore: 224[.,]16E\\+00 pF "
+                          "\\(224[.,]16 pF\\);\n  reattanza a 14[.,]2 MHz: −50[.,]000 Ω$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_EQ(solutions().filter(part).size(), 1) << solutions().join("\n\n").toStdString();
 }
 
 TEST_F(ComplexWindowTest, EqualResistancesNeedNoNetwork)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -596,6 +597,114 @@ TEST_F(ComplexWindowTest, KeyboardGoesThroughEntriesButtonAndSolutions)
     }
     EXPECT_EQ(reached.mid(1),
               (QStringList{"Soluzione 1", "Soluzione 2", "Soluzione 3", "Soluzione 4"}));
+}
+
+// The window at the scale the test runs under (ctest runs it at 1 to 2.5 by QT_SCALE_FACTOR): each
+// solution's frame and each entry with a whole border, the schematics drawn for the screen's pixels
+// and shown one to one, and no picture or line cut by the frame it sits in.
+class ComplexScaleTest : public ComplexWindowTest {
+protected:
+    static int lightness(QRgb p)
+    {
+        return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000;
+    }
+
+    // Whether one side of `r` (device pixels in `shot`) has, within three pixels of its edge, a
+    // row or column darker than the background all along it, corners left out.
+    static bool wholeSide(const QImage& shot, const QRect& r, int side, int background)
+    {
+        const int corner = 4;
+        for (int step = 0; step <= 3; ++step) {
+            bool whole = true;
+            const bool vertical = side >= 2;
+            const int across = side == 0   ? r.top() + step
+                               : side == 1 ? r.bottom() - step
+                               : side == 2 ? r.left() + step
+                                           : r.right() - step;
+            const int from = (vertical ? r.top() : r.left()) + corner;
+            const int to = (vertical ? r.bottom() : r.right()) - corner;
+            for (int along = from; along <= to && whole; ++along) {
+                const QRgb p = vertical ? shot.pixel(across, along) : shot.pixel(along, across);
+                whole = lightness(p) < background - 25;
+            }
+            if (whole)
+                return true;
+        }
+        return false;
+    }
+
+    // A widget's rectangle in the device pixels of `inside`'s grab.
+    static QRect deviceRect(const QWidget* widget, const QWidget* inside, double ratio)
+    {
+        const QRectF r(QPointF(widget->mapTo(inside, QPoint(0, 0))) * ratio,
+                       QSizeF(widget->size()) * ratio);
+        return QRect(QPoint(static_cast<int>(std::floor(r.left())),
+                            static_cast<int>(std::floor(r.top()))),
+                     QPoint(static_cast<int>(std::ceil(r.right())) - 1,
+                            static_cast<int>(std::ceil(r.bottom())) - 1));
+    }
+};
+
+TEST_F(ComplexScaleTest, BordersWholePicturesSharpNothingCut)
+{
+    QWidget* w = open();
+    ASSERT_NE(w, nullptr);
+    computeComplex({"14.2", "25", "-40", "50"});
+    // The layouts of the frames, the results and the scroll area's content each settle in a pass
+    // of their own.
+    QTest::qWait(100);
+    ASSERT_EQ(solutions().size(), 4);
+    const double ratio = w->devicePixelRatioF();
+    const int background = lightness(w->palette().color(QPalette::Window).rgb());
+    auto* results = w->findChild<QWidget*>(QStringLiteral("ComplexResults"));
+    ASSERT_NE(results, nullptr);
+    const QImage shot = results->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_NEAR(shot.devicePixelRatio(), ratio, 1e-9);
+    int frames = 0;
+    for (const QFrame* frame : results->findChildren<QFrame*>()) {
+        // The solutions' frames; a label is a frame too.
+        if (!frame->isVisible() || frame->parentWidget() != results ||
+            qobject_cast<const QLabel*>(frame) != nullptr)
+            continue;
+        ++frames;
+        const QRect r = deviceRect(frame, results, ratio);
+        for (int side = 0; side < 4; ++side)
+            EXPECT_TRUE(wholeSide(shot, r, side, background))
+                << "frame " << frames << " side " << side << " at " << ratio;
+        const QRect inside = frame->contentsRect();
+        for (const QLabel* label : frame->findChildren<QLabel*>()) {
+            // Nothing cut: the label inside the frame, and as large as what it shows.
+            EXPECT_TRUE(inside.contains(label->geometry()))
+                << label->accessibleName().toStdString() << " at " << ratio;
+            EXPECT_GE(label->width(), label->sizeHint().width()) << ratio;
+            EXPECT_GE(label->height(), label->sizeHint().height()) << ratio;
+            const QPixmap picture = label->pixmap();
+            if (picture.isNull())
+                continue;
+            // The schematic of 340 by 157 pixels at 100 %, drawn for the screen's own pixels and
+            // shown one to one: the window's pixels where it lies are the picture's.
+            EXPECT_NEAR(picture.devicePixelRatio(), ratio, 1e-9);
+            EXPECT_NEAR(picture.width(), 340 * ratio, 1.0);
+            EXPECT_NEAR(picture.height(), 157 * ratio, 1.0);
+            const QImage drawn = picture.toImage().convertToFormat(QImage::Format_RGB32);
+            const QPointF at = QPointF(label->mapTo(results, QPoint(0, 0))) * ratio;
+            const QPoint origin(static_cast<int>(std::lround(at.x())),
+                                static_cast<int>(std::lround(at.y())));
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    differing += shot.pixel(origin + QPoint(x, y)) != drawn.pixel(x, y) ? 1 : 0;
+            EXPECT_EQ(differing, 0) << label->accessibleName().toStdString() << " at " << ratio;
+        }
+    }
+    EXPECT_EQ(frames, 4);
+    const QImage window = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QLineEdit* e : entries()) {
+        const QRect r = deviceRect(e, w, ratio);
+        for (int side = 0; side < 4; ++side)
+            EXPECT_TRUE(wholeSide(window, r, side, background))
+                << e->accessibleName().toStdString() << " side " << side << " at " << ratio;
+    }
 }
 
 // The window in a light and a dark theme: its text readable on its background, the schematics

@@ -323,7 +323,10 @@ ComplexTexts complexTexts(const ComplexMatch& match, const QLocale& locale)
     QStringList head{inputsLine(match.load, n), utf8(reasonText(match.reason))};
     if (!match.solutions.empty())
         head << modelLine(match.load, n);
-    ComplexTexts texts{detail_lines::wrapped(head.join(QLatin1Char('\n'))), {}, {}};
+    ComplexTexts texts{
+        detail_lines::wrapped(head.join(QLatin1Char('\n')), detail_lines::LineKind::Paragraph),
+        {},
+        {}};
     QStringList report{texts.head};
     int number = 0;
     for (const ComplexSolution& s : match.solutions) {
@@ -362,7 +365,8 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     layout->addWidget(heading);
     // Broken into lines once rather than wrapped: a label that wraps makes the scroll area's
     // content ask for a height at one width and get another, which squeezes the solutions' lines.
-    auto* purpose = new QLabel(detail_lines::wrapped(utf8(text::purpose)), content);
+    auto* purpose = new QLabel(
+        detail_lines::wrapped(utf8(text::purpose), detail_lines::LineKind::Paragraph), content);
     layout->addWidget(purpose);
 
     struct EntryRow {

@@ -21,19 +21,23 @@ constexpr qsizetype lineLength = 80;
 // What a continued line begins with.
 constexpr QLatin1StringView continuation("  ");
 
-// Where a line of `length` characters past `from` may break, as late as the limit allows: after a
-// semicolon, else a colon, else a comma, else at any space; -1 where no space lies within it. The
-// index is that of the space the break replaces.
-qsizetype breakPoint(const QString& line, qsizetype from, qsizetype room)
+// Where a line may break within `room` characters past `from`: a line of facts after a semicolon,
+// else a colon, else a comma, as late as the room allows but not in its first third, which would
+// leave a short piece; else, and a paragraph always, at the last space. -1 where no space lies within it. The index is that of the space
+// the break replaces.
+qsizetype breakPoint(const QString& line, qsizetype from, qsizetype room, bool atPunctuation)
 {
     const qsizetype last = from + room;
-    for (const QLatin1StringView after : {QLatin1StringView("; "), QLatin1StringView(": "),
-                                          QLatin1StringView(", "), QLatin1StringView(" ")}) {
-        const qsizetype at = line.lastIndexOf(after, last - after.size() + 1);
-        if (at > from)
-            return at + after.size() - 1;
+    if (atPunctuation) {
+        for (const QLatin1StringView after :
+             {QLatin1StringView("; "), QLatin1StringView(": "), QLatin1StringView(", ")}) {
+            const qsizetype at = line.lastIndexOf(after, last - after.size() + 1);
+            if (at > from + room / 3)
+                return at + after.size() - 1;
+        }
     }
-    return -1;
+    const qsizetype at = line.lastIndexOf(QLatin1Char(' '), last);
+    return at > from ? at : -1;
 }
 
 }  // namespace
@@ -115,19 +119,21 @@ QString listLine(const QString& heading, const std::vector<std::string_view>& na
     return line;
 }
 
-QString wrapped(const QString& text)
+QString wrapped(const QString& text, LineKind kind)
 {
+    const bool facts = kind == LineKind::Facts;
+    const QString indent = facts ? QString(continuation) : QString();
     QStringList out;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         qsizetype from = 0;
         QString prefix;
         while (line.size() - from + prefix.size() > lineLength) {
-            const qsizetype at = breakPoint(line, from, lineLength - prefix.size());
+            const qsizetype at = breakPoint(line, from, lineLength - prefix.size(), facts);
             if (at < 0)
                 break;
             out << prefix + line.mid(from, at - from);
             from = at + 1;
-            prefix = continuation;
+            prefix = indent;
         }
         out << prefix + line.mid(from);
     }

@@ -52,10 +52,12 @@ inline constexpr int ratingDigits = 3;
 QString listLine(const QString& heading, const std::vector<std::string_view>& names);
 
 // The lines of `text` as the complex load's window shows them: each longer than the amateur-band
-// lists may grow broken, as late as it can be, after a semicolon, else a colon, else a comma, else
-// at a space, each further piece indented by two spaces; a line without a space to break at
-// stays whole.
-QString wrapped(const QString& text);
+// lists may grow broken as late as it can be. A line of facts breaks after a semicolon, else a
+// colon, else a comma, but not so early as to leave a short piece, else at the last space, and
+// each further piece is indented by two spaces; a paragraph's sentences break at the last space.
+// A line without a space to break at stays whole.
+enum class LineKind { Facts, Paragraph };
+QString wrapped(const QString& text, LineKind kind = LineKind::Facts);
 
 // "Banda con ROS ≤ 2: …", or nothing without a band.
 QString bandLine(const std::optional<FrequencyBand>& band, const Numbers& n);

@@ -642,8 +642,8 @@ bool insideBand(const ComplexSolution& s, const ComplexLoad& load, PartRatios va
 // the network's bandwidth, about 1/sharpness of f, and double until they pass a factor of two,
 // then go by factors of two; the last step is halved until it cannot be. Absent where the ratio
 // leaves the normal doubles: the network then passes on to DC or upwards.
-std::optional<double> bandEdge(const ComplexSolution& s, const ComplexLoad& load,
-                               PartRatios values, bool upwards, double sharpness)
+std::optional<double> bandEdge(const ComplexSolution& s, const ComplexLoad& load, PartRatios values,
+                               bool upwards, double sharpness)
 {
     double in = 1;
     double offset = 1 / (16 * sharpness);
@@ -775,8 +775,8 @@ void orderByLoss(std::vector<ComplexSolution>& solutions)
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     for (std::size_t i = 1; i < order.size(); ++i)
-        for (std::size_t j = i;
-             j > 0 && lossFirst(solutions[order[j]], solutions[order[j - 1]]); --j)
+        for (std::size_t j = i; j > 0 && lossFirst(solutions[order[j]], solutions[order[j - 1]]);
+             --j)
             std::swap(order[j], order[j - 1]);
     std::vector<ComplexSolution> ordered;
     ordered.reserve(solutions.size());

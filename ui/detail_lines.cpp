@@ -23,8 +23,8 @@ constexpr QLatin1StringView continuation("  ");
 
 // Where a line may break within `room` characters past `from`: a line of facts after a semicolon,
 // else a colon, else a comma, as late as the room allows but not in its first third, which would
-// leave a short piece; else, and a paragraph always, at the last space. -1 where no space lies within it. The index is that of the space
-// the break replaces.
+// leave a short piece; else, and a paragraph always, at the last space. -1 where no space lies
+// within it. The index is that of the space the break replaces.
 qsizetype breakPoint(const QString& line, qsizetype from, qsizetype room, bool atPunctuation)
 {
     const qsizetype last = from + room;
@@ -220,9 +220,10 @@ QStringList pairLines(const PairFacts& pair, const Numbers& n, bool withReturnLo
     for (const PairPart& p : pair.parts)
         if (!practicalPart(p.inductor, p.value))
             lines << utf8(text::unpracticalPart)
-                         .arg(p.name, value(p),
-                              n.part(p.inductor ? leastInductance : leastCapacitance, p.inductor, 1),
-                              n.part(p.inductor ? mostInductance : mostCapacitance, p.inductor, 1));
+                         .arg(
+                             p.name, value(p),
+                             n.part(p.inductor ? leastInductance : leastCapacitance, p.inductor, 1),
+                             n.part(p.inductor ? mostInductance : mostCapacitance, p.inductor, 1));
     lines << toleranceLine(pair.standard, pair.worstSwr, n);
     if (needsAdjustment(pair.mismatch, pair.worstSwr))
         lines << utf8(text::adjustableParts);

@@ -896,7 +896,8 @@ TEST(ComplexLoad, EachPairsBandAndVerdictAgreeWithTheCircuit)
                     return part->kind == PartKind::Coil ? *value >= 0.01 && *value <= 1e5
                                                         : *value >= 0.5 && *value <= 1e7;
                 };
-                const bool expectPractical = inRange(s.series, p.series) && inRange(s.shunt, p.shunt);
+                const bool expectPractical =
+                    inRange(s.series, p.series) && inRange(s.shunt, p.shunt);
                 EXPECT_EQ(p.practicalParts, expectPractical);
                 ++(expectPractical ? practical : unpractical);
 

@@ -389,9 +389,9 @@ TEST_F(ComplexWindowTest, EachPairHasItsOwnVerdictAndBands)
                 if (swr >= 3) {
                     EXPECT_TRUE(at->startsWith("Coppia " + series + ": "));
                     ASSERT_NE(next, lines.end());
-                    EXPECT_EQ(*next, "La coppia " + series +
-                                         QString::fromUtf8(
-                                             " non è un adattamento pratico: ROS 3 o più"));
+                    EXPECT_EQ(*next,
+                              "La coppia " + series +
+                                  QString::fromUtf8(" non è un adattamento pratico: ROS 3 o più"));
                     EXPECT_TRUE(lines.filter(covers).isEmpty());
                     ++noMatch;
                     continue;
@@ -410,9 +410,8 @@ TEST_F(ComplexWindowTest, EachPairHasItsOwnVerdictAndBands)
                 ++next;
                 const bool adjust = swr <= 2 && worst > 2;
                 ASSERT_NE(next, lines.end());
-                EXPECT_EQ(*next == QString::fromUtf8(
-                                       "Con parti fisse può superare ROS 2: usare un "
-                                       "compensatore o una bobina regolabile"),
+                EXPECT_EQ(*next == QString::fromUtf8("Con parti fisse può superare ROS 2: usare un "
+                                                     "compensatore o una bobina regolabile"),
                           adjust);
                 adjustable += adjust ? 1 : 0;
                 if (adjust)
@@ -638,10 +637,10 @@ protected:
     {
         const QRectF r(QPointF(widget->mapTo(inside, QPoint(0, 0))) * ratio,
                        QSizeF(widget->size()) * ratio);
-        return QRect(QPoint(static_cast<int>(std::floor(r.left())),
-                            static_cast<int>(std::floor(r.top()))),
-                     QPoint(static_cast<int>(std::ceil(r.right())) - 1,
-                            static_cast<int>(std::ceil(r.bottom())) - 1));
+        return QRect(
+            QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
+            QPoint(static_cast<int>(std::ceil(r.right())) - 1,
+                   static_cast<int>(std::ceil(r.bottom())) - 1));
     }
 };
 

@@ -18,7 +18,6 @@ namespace {
 namespace text = texts::details;
 using detail_lines::Numbers;
 using detail_lines::ratingDigits;
-using detail_lines::standardDigits;
 using detail_lines::utf8;
 using detail_lines::valueDigits;
 

@@ -295,9 +295,10 @@ protected:
         const QTransform toDevice = painter.deviceTransform();
         const QPointF corner = toDevice.map(QPointF(0, 0));
         painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
-        QPixmap devicePixels = picture;
-        devicePixels.setDevicePixelRatio(1);
-        painter.drawPixmap(QPoint(qRound(corner.x()), qRound(corner.y())), devicePixels);
+        // Source and target both in device pixels, each pixel of the picture on one of the screen.
+        const QRect source = picture.rect();
+        painter.drawPixmap(source.translated(qRound(corner.x()), qRound(corner.y())), picture,
+                           source);
     }
 };
 

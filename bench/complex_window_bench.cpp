@@ -3,7 +3,9 @@
 // then its "Calcola" with four solutions and all their details, to the end of the click's slot and
 // to the window settled, beside the floor of the main window's own "Calcola" in the same run, and
 // the core's calculation alone and with every text the window shows. Prints medians and the slowest
-// click in milliseconds. Usage: complex_window_bench [CLICKS]
+// click in milliseconds. Usage: complex_window_bench [CLICKS [MOST]]: with MOST, it fails (exit 1)
+// where the window's "Calcola" takes more than MOST times the main window's to settle, the floor
+// that scales with the machine's speed and load, so that CTest holds the settling to it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     tonvella::prepareApplication();
     const int count = argc > 1 ? std::atoi(argv[1]) : 200;
+    const double most = argc > 2 ? std::atof(argv[2]) : 0;
 
     tonvella::Form1 form{[](QWidget*, const QString&) {}};
     form.show();
@@ -134,5 +137,11 @@ int main(int argc, char** argv)
     std::printf("core calculateComplexLoad alone: median %.3f ms\n", median(core));
     std::printf("calculation and every text of the window: median %.3f ms, slowest %.3f ms\n",
                 median(computed), *std::ranges::max_element(computed));
+    const double ratio = complexTimes.settledMedian / mainTimes.settledMedian;
+    std::printf("complex Calcola settles in %.1f times the main window's\n", ratio);
+    if (most > 0 && !(ratio <= most)) {
+        std::printf("more than %.1f times: too slow\n", most);
+        return 1;
+    }
     return 0;
 }

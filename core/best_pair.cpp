@@ -51,9 +51,9 @@ bool practicalPart(bool inductor, double value)
                     : value >= leastCapacitance && value <= mostCapacitance;
 }
 
-bool needsAdjustment(const StandardPair& pair)
+bool needsAdjustment(const Mismatch& onValues, double worstSwr)
 {
-    return pair.mismatch.swr <= bandSwrLimit && pair.worstSwr > bandSwrLimit;
+    return onValues.swr <= bandSwrLimit && worstSwr > bandSwrLimit;
 }
 
 double worstSwrWithin(Form form, double q, double seriesRatio, double shuntRatio, double tolerance)

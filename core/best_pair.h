@@ -32,15 +32,24 @@ struct StandardPair {
     bool practicalParts = true;  // both parts within the practical values
 };
 
-// Whether the pair, on its values, keeps an SWR below practicalSwrLimit.
+// Whether a pair, on its values, keeps an SWR below practicalSwrLimit.
+inline bool practicalMatch(const Mismatch& onValues)
+{
+    return onValues.swr < practicalSwrLimit;
+}
 inline bool practicalMatch(const StandardPair& pair)
 {
-    return pair.mismatch.swr < practicalSwrLimit;
+    return practicalMatch(pair.mismatch);
 }
 
 // Whether fixed parts on their values match within SWR 2 while parts within their tolerance can
-// exceed it: the builder then needs an adjustable part (a trimmer or an adjustable coil).
-bool needsAdjustment(const StandardPair& pair);
+// exceed it (worstSwr): the builder then needs an adjustable part (a trimmer or an adjustable
+// coil).
+bool needsAdjustment(const Mismatch& onValues, double worstSwr);
+inline bool needsAdjustment(const StandardPair& pair)
+{
+    return needsAdjustment(pair.mismatch, pair.worstSwr);
+}
 
 // The worst SWR at the design frequency of a form of quality factor q whose parts are seriesRatio
 // and shuntRatio times the design's values, each anywhere within ±tolerance (relative) of that.

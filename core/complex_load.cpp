@@ -8,8 +8,10 @@
 #include <limits>
 #include <utility>
 
+#include "core/best_pair.h"
 #include "core/design.h"
 #include "core/messages.h"
+#include "core/network_details.h"
 #include "core/normal_value.h"
 #include "core/number_text.h"
 #include "core/part_power.h"
@@ -450,7 +452,11 @@ std::optional<Losses> lossesOf(const ComplexSolution& s, const ComplexLoad& load
 double scaledLoss(const ComplexSolution& s, const ComplexLoad& load, double seriesRatio,
                   double shuntRatio)
 {
-    ComplexSolution scaled = s;
+    // The parts alone: the losses need nothing of the details.
+    ComplexSolution scaled;
+    scaled.shuntSide = s.shuntSide;
+    scaled.series = s.series;
+    scaled.shunt = s.shunt;
     scaled.seriesReactance = scaledReactance(s.seriesReactance, seriesRatio, 1);
     scaled.shuntSusceptance = scaledSusceptance(s.shuntSusceptance, shuntRatio, 1);
     const std::optional<Losses> losses = lossesOf(scaled, load);
@@ -526,9 +532,19 @@ std::optional<StandardParts> bestParts(const ComplexSolution& s, const ComplexLo
     const Mismatch m = solutionMismatch(s, load, seriesRatio, shuntRatio, 1);
     if (!std::isfinite(m.swr))
         return std::nullopt;
+    const auto practical = [](const std::optional<double>& value,
+                              const std::optional<MatchingPart>& part) {
+        return !value || practicalPart(part->kind == PartKind::Coil, *value);
+    };
     return StandardParts{
-        series, shunt, m,
-        worstWithin(s, load, seriesRatio, shuntRatio, standardTolerance(standard))};
+        .series = series,
+        .shunt = shunt,
+        .mismatch = m,
+        .worstSwr = worstWithin(s, load, seriesRatio, shuntRatio, standardTolerance(standard)),
+        .practicalParts = practical(series, s.series) && practical(shunt, s.shunt),
+        .band = std::nullopt,
+        .amateurBands = {},
+    };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -611,23 +627,29 @@ std::optional<Losses> lossesOf(const ComplexSolution& s, const ComplexLoad& load
 // ---------------------------------------------------------------------------------------------
 // The band
 
-bool insideBand(const ComplexSolution& s, const ComplexLoad& load, double nu)
+// The values a band is worked out for: the exact parts, or each that many times its value.
+struct PartRatios {
+    double series = 1;
+    double shunt = 1;
+};
+
+bool insideBand(const ComplexSolution& s, const ComplexLoad& load, PartRatios values, double nu)
 {
-    return solutionMismatch(s, load, 1, 1, nu).swr <= bandSwrLimit;
+    return solutionMismatch(s, load, values.series, values.shunt, nu).swr <= bandSwrLimit;
 }
 
-// The edge met stepping out from f (ratio 1, where the SWR is 1): steps start well within the
-// network's bandwidth, about 1/sharpness of f, and double until they pass a factor of two, then
-// go by factors of two; the last step is halved until it cannot be. Absent where the ratio leaves
-// the normal doubles: the network then passes on to DC or upwards.
-std::optional<double> bandEdge(const ComplexSolution& s, const ComplexLoad& load, bool upwards,
-                               double sharpness)
+// The edge met stepping out from f (ratio 1, where the SWR is at most 2): steps start well within
+// the network's bandwidth, about 1/sharpness of f, and double until they pass a factor of two,
+// then go by factors of two; the last step is halved until it cannot be. Absent where the ratio
+// leaves the normal doubles: the network then passes on to DC or upwards.
+std::optional<double> bandEdge(const ComplexSolution& s, const ComplexLoad& load, PartRatios values,
+                               bool upwards, double sharpness)
 {
     double in = 1;
     double offset = 1 / (16 * sharpness);
     const auto ratioAt = [upwards](double off) { return upwards ? 1 + off : 1 / (1 + off); };
     double out = ratioAt(offset);
-    while (insideBand(s, load, out)) {
+    while (insideBand(s, load, values, out)) {
         in = out;
         if (offset < 1) {
             offset *= 2;
@@ -642,26 +664,29 @@ std::optional<double> bandEdge(const ComplexSolution& s, const ComplexLoad& load
         const double middle = in + (out - in) / 2;
         if (middle == in || middle == out)
             return in;
-        (insideBand(s, load, middle) ? in : out) = middle;
+        (insideBand(s, load, values, middle) ? in : out) = middle;
     }
 }
 
 // Whether the SWR the network tends to towards DC or upwards lies so near the band's limit that
 // a few roundings decide whether, and where, it crosses it.
-bool limitInDoubt(const ComplexSolution& s, const ComplexLoad& load, double nu)
+bool limitInDoubt(const ComplexSolution& s, const ComplexLoad& load, PartRatios values, double nu)
 {
-    const double swr = solutionMismatch(s, load, 1, 1, nu).swr;
+    const double swr = solutionMismatch(s, load, values.series, values.shunt, nu).swr;
     return std::fabs(swr - bandSwrLimit) < unplacedExcess;
 }
 
-// The band in MHz, absent where an edge leaves the normal doubles. Where the SWR towards DC or
+// The band in MHz of the solution with its parts `values` times theirs, absent where they leave
+// more than SWR 2 at f or where an edge leaves the normal doubles. Where the SWR towards DC or
 // upwards is in doubt, a resistive load's edge on that side lies within unplacedBound of it, as
 // for the main window's forms, and is marked so; a reactive load's band is left out.
 std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad& load,
-                                    double sharpness)
+                                    PartRatios values, double sharpness)
 {
-    const bool lowerInDoubt = limitInDoubt(s, load, farBelow);
-    const bool upperInDoubt = limitInDoubt(s, load, farAbove);
+    if (!insideBand(s, load, values, 1))
+        return std::nullopt;
+    const bool lowerInDoubt = limitInDoubt(s, load, values, farBelow);
+    const bool upperInDoubt = limitInDoubt(s, load, values, farAbove);
     if ((lowerInDoubt || upperInDoubt) && load.x != 0)
         return std::nullopt;
     FrequencyBand band{{.lower = std::nullopt,
@@ -674,7 +699,7 @@ std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad&
     for (const bool upwards : {false, true}) {
         if (upwards ? upperInDoubt : lowerInDoubt)
             continue;
-        const std::optional<double> edge = bandEdge(s, load, upwards, sharpness);
+        const std::optional<double> edge = bandEdge(s, load, values, upwards, sharpness);
         if (!edge)
             continue;
         const double megahertz = *edge * load.f;
@@ -685,6 +710,12 @@ std::optional<FrequencyBand> bandOf(const ComplexSolution& s, const ComplexLoad&
     if (band.lower && band.upper)
         band.digits = bandDigits(*band.lower, *band.upper);
     return band;
+}
+
+// The parts of a standard pair as multiples of the solution's exact values.
+PartRatios ratiosOf(const ComplexSolution& s, const StandardParts& pair)
+{
+    return {ratioOf(pair.series, s.series), ratioOf(pair.shunt, s.shunt)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -705,7 +736,15 @@ SolutionDetails detailsOf(const ComplexSolution& s, const ComplexLoad& load)
         return details;
     details.e12 = bestParts(s, load, StandardSeries::E12);
     details.e24 = bestParts(s, load, StandardSeries::E24);
-    details.band = bandOf(s, load, sharpness);
+    for (std::optional<StandardParts>* pair : {&details.e12, &details.e24}) {
+        if (!*pair)
+            continue;
+        StandardParts& p = **pair;
+        p.band = bandOf(s, load, ratiosOf(s, p), sharpness);
+        if (p.band)
+            p.amateurBands = coveredAmateurBands(*p.band);
+    }
+    details.band = bandOf(s, load, {}, sharpness);
     if (details.band)
         details.amateurBands = coveredAmateurBands(*details.band);
     return details;
@@ -729,11 +768,21 @@ bool lossFirst(const ComplexSolution& a, const ComplexSolution& b)
 
 // Insertion, which keeps the order of the solutions found where neither comes first: of four at
 // most, and with a tie that is not transitive, which a sort's ordering must be.
+// The solutions stay where they are while their order is found, and are moved once.
 void orderByLoss(std::vector<ComplexSolution>& solutions)
 {
-    for (std::size_t i = 1; i < solutions.size(); ++i)
-        for (std::size_t j = i; j > 0 && lossFirst(solutions[j], solutions[j - 1]); --j)
-            std::swap(solutions[j], solutions[j - 1]);
+    std::vector<std::size_t> order(solutions.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    for (std::size_t i = 1; i < order.size(); ++i)
+        for (std::size_t j = i; j > 0 && lossFirst(solutions[order[j]], solutions[order[j - 1]]);
+             --j)
+            std::swap(order[j], order[j - 1]);
+    std::vector<ComplexSolution> ordered;
+    ordered.reserve(solutions.size());
+    for (const std::size_t i : order)
+        ordered.push_back(std::move(solutions[i]));
+    solutions = std::move(ordered);
 }
 
 // A value read beyond the range of doubles or below their normal range: a subnormal, or a text with
@@ -819,6 +868,20 @@ Mismatch solutionMismatch(const ComplexSolution& s, const ComplexLoad& load, dou
     const Complex inner = innerTerm(s.shuntSide, load.r, loadReactanceAt(load.x, frequencyRatio),
                                     load.rs, parts.first);
     return mismatchOf(reflection(inner.real(), inner.imag(), parts.last));
+}
+
+std::optional<double> solutionSwrAt(const ComplexSolution& s, const ComplexLoad& load,
+                                    std::optional<StandardSeries> standard, double megahertz)
+{
+    PartRatios values;
+    if (standard) {
+        const std::optional<StandardParts>& pair =
+            *standard == StandardSeries::E12 ? s.details.e12 : s.details.e24;
+        if (!pair)
+            return std::nullopt;
+        values = ratiosOf(s, *pair);
+    }
+    return solutionMismatch(s, load, values.series, values.shunt, megahertz / load.f).swr;
 }
 
 std::optional<ComplexMatch> matchComplexLoad(const ComplexLoad& load)

@@ -8,6 +8,7 @@
 #include "core/network_details.h"
 #include "core/network_response.h"
 #include "core/part_power.h"
+#include "core/standard_series.h"
 
 // Every lossless L network that matches a generator of resistance Rs to a load R + jX given in
 // series form, as an antenna analyser measures it, and for each what a builder needs.
@@ -107,13 +108,19 @@ enum class SolutionReason {
 std::string_view reasonText(SolutionReason reason);
 
 // The best pair of one standard series for a solution: the values of its parts (absent for a part
-// the solution does not have), the mismatch at f with the load as given, and the worst SWR with
-// each part anywhere within the series' tolerance.
+// the solution does not have), the mismatch at f with the load as given, the worst SWR with each
+// part anywhere within the series' tolerance, whether its parts lie within the practical values,
+// and, as for the main window's pairs, its own band with SWR <= 2 in the band's model of the load
+// (absent where it leaves more at f, or where the band cannot be stated) and the amateur bands
+// wholly within that.
 struct StandardParts {
     std::optional<double> series;
     std::optional<double> shunt;
     Mismatch mismatch;
     double worstSwr = 1;
+    bool practicalParts = true;
+    std::optional<FrequencyBand> band;
+    std::vector<std::string_view> amateurBands;
 };
 
 // The details of one solution, as the main window gives them for its two forms. Whatever doubles
@@ -177,5 +184,12 @@ double loadReactanceAt(double x, double frequencyRatio);
 // values, at frequencyRatio times f, with the load in the band's model; +inf where doubles fail.
 Mismatch solutionMismatch(const ComplexSolution& s, const ComplexLoad& load, double seriesRatio,
                           double shuntRatio, double frequencyRatio);
+
+// The SWR the generator sees at `megahertz` from a solution built with its exact values (no
+// series given) or with its best pair of `standard`, the load in the band's model: R fixed and X
+// a coil's or a capacitor's of the value it has at f. Absent where the solution has no such pair;
+// +inf where doubles fail.
+std::optional<double> solutionSwrAt(const ComplexSolution& s, const ComplexLoad& load,
+                                    std::optional<StandardSeries> standard, double megahertz);
 
 }  // namespace tonvella

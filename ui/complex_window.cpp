@@ -15,17 +15,22 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSizePolicy>
+#include <QTransform>
 #include <QVBoxLayout>
+#include <cmath>
 #include <string_view>
 
 #include "core/number_text.h"
 #include "core/parts.h"
 #include "resources/drawing.h"
+#include "ui/colours.h"
 #include "ui/detail_lines.h"
 #include "ui/form_table.h"
 #include "ui/texts.h"
@@ -102,7 +107,8 @@ QString typeLine(const ComplexSolution& s, const std::vector<NamedPart>& parts)
     return utf8(text::onePart).arg(parts.empty() ? QString() : kindOf(parts[0], s.shuntSide));
 }
 
-QString dcLine(const ComplexSolution& s)
+// A sentence a line.
+QStringList dcLines(const ComplexSolution& s)
 {
     QStringList lines;
     if (s.dcPathToGround)
@@ -111,29 +117,29 @@ QString dcLine(const ComplexSolution& s)
         lines << utf8(text::dcBlock);
     if (lines.isEmpty())
         lines << utf8(text::noDcPathOrBlock);
-    return lines.join(QLatin1Char(' '));
+    return lines;
 }
 
+// A solution's best pair of one series, told as the main window's tooltips tell a form's, its
+// parts in the order they stand from the generator to the load.
 QStringList pairLines(const char* seriesName, StandardSeries standard,
                       const std::optional<StandardParts>& pair, const std::vector<NamedPart>& parts,
                       const Numbers& n)
 {
     if (!pair)
         return {};
-    const auto value = [&](const NamedPart& p) {
-        const std::optional<double>& v = p.series ? pair->series : pair->shunt;
-        return v ? n.part(*v, p.inductor, detail_lines::standardDigits) : QString();
-    };
-    const QString series = QLatin1String(seriesName);
-    QString line;
-    if (parts.size() == 2)
-        line = utf8(detail::pair)
-                   .arg(series, parts[0].name, value(parts[0]), parts[1].name, value(parts[1]),
-                        n.swr(pair->mismatch.swr));
-    else
-        line = utf8(text::singlePart)
-                   .arg(series, parts[0].name, value(parts[0]), n.swr(pair->mismatch.swr));
-    return {line, detail_lines::toleranceLine(standard, pair->worstSwr, n)};
+    std::vector<detail_lines::PairPart> named;
+    for (const NamedPart& p : parts)
+        if (const std::optional<double>& v = p.series ? pair->series : pair->shunt)
+            named.push_back({p.name, p.inductor, *v});
+    return detail_lines::pairLines({.seriesName = seriesName,
+                                    .standard = standard,
+                                    .parts = named,
+                                    .mismatch = pair->mismatch,
+                                    .worstSwr = pair->worstSwr,
+                                    .practicalParts = pair->practicalParts,
+                                    .amateurBands = &pair->amateurBands},
+                                   n, false);
 }
 
 QStringList lossLines(const std::optional<Losses>& losses, const std::vector<NamedPart>& parts,
@@ -182,7 +188,7 @@ QStringList solutionLines(const ComplexSolution& s, int number, const ComplexLoa
                                           .arg(p.name, kindOf(p, s.shuntSide),
                                                resultText(p.part->value, n), unitOf(p), prefixed));
     }
-    lines << typeLine(s, parts) << dcLine(s)
+    lines << typeLine(s, parts) << dcLines(s)
           << utf8(text::quality).arg(n.significant(s.q, detail_lines::ratingDigits));
     const SolutionDetails& d = s.details;
     lines << pairLines(texts::e12, StandardSeries::E12, d.e12, parts, n)
@@ -240,10 +246,69 @@ QString schematicDescription(const ComplexSolution& s, int number)
     return utf8(text::schematicName).arg(QString::number(number), parts.join(QStringLiteral(", ")));
 }
 
+// A solution's frame: its border on the outermost device pixels it covers, whole at any scale,
+// where a styled panel's line of one logical pixel can fall between two widgets' rounded edges
+// and vanish.
+class SolutionFrame : public QFrame {
+public:
+    explicit SolutionFrame(QWidget* parent) : QFrame(parent)
+    {
+        // The border takes the room a panel's frame would.
+        setContentsMargins(1, 1, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        drawBorder(this);
+    }
+};
+
+// A schematic drawn for the screen's device pixels, shown one to one: placed on the whole device
+// pixel nearest the label's corner, where a scale such as 150 % puts that corner between two and
+// Qt would resample the picture and blur its wires.
+class SchematicLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // Room for every device pixel of the picture wherever its corner is rounded to: a picture of
+    // 157 logical pixels is 236 device pixels high at 150 %, more than 157 logical pixels cover.
+    QSize sizeHint() const override
+    {
+        const QPixmap picture = pixmap();
+        if (picture.isNull())
+            return QLabel::sizeHint();
+        const qreal ratio = picture.devicePixelRatio();
+        return {static_cast<int>(std::ceil(picture.width() / ratio)) + 1,
+                static_cast<int>(std::ceil(picture.height() / ratio)) + 1};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        const QPixmap picture = pixmap();
+        if (picture.isNull())
+            return;
+        QPainter painter(this);
+        const QTransform toDevice = painter.deviceTransform();
+        const QPointF corner = toDevice.map(QPointF(0, 0));
+        painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+        // Source and target both in device pixels, each pixel of the picture on one of the screen.
+        const QRect source = picture.rect();
+        painter.drawPixmap(source.translated(qRound(corner.x()), qRound(corner.y())), picture,
+                           source);
+    }
+};
+
 QLabel* selectableLabel(const QString& content, QWidget* parent)
 {
     auto* label = new QLabel(content, parent);
     label->setTextFormat(Qt::PlainText);
+    // Never shorter or narrower than its lines: at a fractional scale the layout's minimum of a
+    // selectable label lies a few pixels below what its lines take, and the last would be cut.
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
     // The window's own menu, not the label's: the event passes on to the window.
@@ -259,11 +324,15 @@ ComplexTexts complexTexts(const ComplexMatch& match, const QLocale& locale)
     QStringList head{inputsLine(match.load, n), utf8(reasonText(match.reason))};
     if (!match.solutions.empty())
         head << modelLine(match.load, n);
-    ComplexTexts texts{head.join(QLatin1Char('\n')), {}, {}};
+    ComplexTexts texts{
+        detail_lines::wrapped(head.join(QLatin1Char('\n')), detail_lines::LineKind::Paragraph),
+        {},
+        {}};
     QStringList report{texts.head};
     int number = 0;
     for (const ComplexSolution& s : match.solutions) {
-        texts.solutions << solutionLines(s, ++number, match.load, n).join(QLatin1Char('\n'));
+        texts.solutions << detail_lines::wrapped(
+            solutionLines(s, ++number, match.load, n).join(QLatin1Char('\n')));
         report << texts.solutions.back();
     }
     texts.report = report.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
@@ -295,9 +364,10 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     heading->setFont(bold);
     layout->addWidget(heading);
-    purpose_ = new QLabel(utf8(text::purpose), content);
-    QLabel* purpose = purpose_;
-    purpose->setWordWrap(true);
+    // Broken into lines once rather than wrapped: a label that wraps makes the scroll area's
+    // content ask for a height at one width and get another, which squeezes the solutions' lines.
+    auto* purpose = new QLabel(
+        detail_lines::wrapped(utf8(text::purpose), detail_lines::LineKind::Paragraph), content);
     layout->addWidget(purpose);
 
     struct EntryRow {
@@ -346,15 +416,13 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     resultsLayout_ = new QVBoxLayout(results_);
     resultsLayout_->setContentsMargins(0, 0, 0, 0);
     head_ = selectableLabel(utf8(text::noResults), results_);
-    head_->setWordWrap(true);
     resultsLayout_->addWidget(head_);
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        auto* frame = new QFrame(results_);
-        frame->setFrameShape(QFrame::StyledPanel);
+        auto* frame = new SolutionFrame(results_);
         // The schematic above its lines.
         auto* column = new QVBoxLayout(frame);
-        auto* picture = new QLabel(frame);
+        auto* picture = new SchematicLabel(frame);
         picture->setObjectName(QStringLiteral("ComplexSchematic%1").arg(number));
         column->addWidget(picture, 0, Qt::AlignLeft);
         // Unwrapped: a wrapped selectable label is laid out again for every width a layout pass
@@ -372,8 +440,6 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     layout->addWidget(results_);
     layout->addStretch();
     scroll->setWidget(content);
-    scroll_ = scroll;
-    scroll->viewport()->installEventFilter(this);
 
     for (std::size_t i = 0; i + 1 < entries_.size(); ++i)
         setTabOrder(entries_[i], entries_[i + 1]);
@@ -514,15 +580,6 @@ bool ComplexLoadWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Close)
         close();
-    // The paragraphs wrap within the width in view, even where a solution's lines, which do not
-    // wrap, make the content wider and the area scrolls sideways.
-    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
-        const QMargins margins = purpose_->parentWidget()->layout()->contentsMargins();
-        const int width =
-            std::max(0, scroll_->viewport()->width() - margins.left() - margins.right());
-        purpose_->setMaximumWidth(width);
-        head_->setMaximumWidth(width);
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace tonvella {
@@ -68,8 +67,6 @@ private:
     // The inputs, why there are that many solutions and the load model; then each solution's frame
     // with its schematic and its lines, shown as far as there are solutions (four at most).
     QLabel* head_ = nullptr;
-    QLabel* purpose_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
     std::array<QWidget*, 4> frames_{};
     std::array<QLabel*, 4> pictures_{};
     std::array<QLabel*, 4> solutions_{};

@@ -2,12 +2,15 @@
 
 #include <QLocale>
 #include <QString>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/network_details.h"
+#include "core/network_response.h"
 #include "core/part_power.h"
+#include "core/standard_series.h"
 
 // The lines the details of a network are told in, shared by the main window's tooltips and report
 // and the complex load's window, which tell the same facts in the same words; every number from
@@ -48,6 +51,14 @@ inline constexpr int ratingDigits = 3;
 // would grow beyond 80 characters; "nessuna" for no name.
 QString listLine(const QString& heading, const std::vector<std::string_view>& names);
 
+// The lines of `text` as the complex load's window shows them: each longer than the amateur-band
+// lists may grow broken as late as it can be. A line of facts breaks after a semicolon, else a
+// colon, else a comma, but not so early as to leave a short piece, else at the last space, and
+// each further piece is indented by two spaces; a paragraph's sentences break at the last space.
+// A line without a space to break at stays whole.
+enum class LineKind { Facts, Paragraph };
+QString wrapped(const QString& text, LineKind kind = LineKind::Facts);
+
 // "Banda con ROS ≤ 2: …", or nothing without a band.
 QString bandLine(const std::optional<FrequencyBand>& band, const Numbers& n);
 
@@ -61,5 +72,31 @@ QString stressLine(const QString& name, const PartStress& stress, double watts, 
 
 // "Con tolleranza ±10 %: ROS fino a …" for a pair of that series.
 QString toleranceLine(StandardSeries standard, double worstSwr, const Numbers& n);
+
+// One part of a standard pair as its lines name it: its name, whether it is a coil, its value in
+// µH or pF.
+struct PairPart {
+    QString name;
+    bool inductor = false;
+    double value = 0;
+};
+
+// What the lines of a network's best pair of one standard series tell, with its parts (one or
+// two) in the order they are named.
+struct PairFacts {
+    const char* seriesName = nullptr;  // "E12" or "E24"
+    StandardSeries standard = StandardSeries::E12;
+    std::span<const PairPart> parts;
+    Mismatch mismatch;
+    double worstSwr = 1;
+    bool practicalParts = true;
+    const std::vector<std::string_view>* amateurBands = nullptr;  // wholly within its own band
+};
+
+// The pair, "migliore" only where it is a practical match of practical parts, with its SWR (and
+// its return loss where asked for); then why it is no practical match, or which of its parts is
+// no practical part, its SWR within the series' tolerance, whether it needs an adjustable part,
+// and the amateur bands its own band covers.
+QStringList pairLines(const PairFacts& pair, const Numbers& n, bool withReturnLoss);
 
 }  // namespace tonvella::detail_lines

@@ -18,7 +18,6 @@ namespace {
 namespace text = texts::details;
 using detail_lines::Numbers;
 using detail_lines::ratingDigits;
-using detail_lines::standardDigits;
 using detail_lines::utf8;
 using detail_lines::valueDigits;
 
@@ -44,8 +43,6 @@ QString name(const Part& part)
     return QString::fromUtf8(part.symbol);
 }
 
-using detail_lines::listLine;
-
 // A pair of standard values, its parts named in the form's order, each with the values of the
 // standard pair's own part.
 QStringList pairLines(const char* standardName, StandardSeries standard,
@@ -54,35 +51,19 @@ QStringList pairLines(const char* standardName, StandardSeries standard,
 {
     if (!pair)
         return {};
-    const QString series = QLatin1String(standardName);
-    const auto value = [&](const Part* part) {
-        return n.part(valueOf(*pair, *part), part->inductor(), standardDigits);
-    };
-    const bool usable = practicalMatch(*pair) && pair->practicalParts;
-    QString line = utf8(usable ? text::pair : text::unusablePair)
-                       .arg(series, name(*form.parts[0]), value(form.parts[0]),
-                            name(*form.parts[1]), value(form.parts[1]), n.swr(pair->mismatch.swr));
-    if (withReturnLoss && pair->mismatch.returnLoss)
-        line += utf8(text::pairReturnLoss).arg(n.fixed(*pair->mismatch.returnLoss, 1));
-    QStringList lines{line};
-    if (!practicalMatch(*pair)) {
-        lines << utf8(text::noPracticalMatch).arg(series, n.shortest(practicalSwrLimit));
-        return lines;
+    std::array<detail_lines::PairPart, 2> named;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const Part& part = *form.parts[i];
+        named[i] = {name(part), part.inductor(), valueOf(*pair, part)};
     }
-    for (const Part* part : form.parts)
-        if (!practicalPart(part->inductor(), valueOf(*pair, *part))) {
-            const bool coil = part->inductor();
-            lines << utf8(text::unpracticalPart)
-                         .arg(name(*part), value(part),
-                              n.part(coil ? leastInductance : leastCapacitance, coil, 1),
-                              n.part(coil ? mostInductance : mostCapacitance, coil, 1));
-        }
-    lines << detail_lines::toleranceLine(standard, pair->worstSwr, n);
-    if (needsAdjustment(*pair))
-        lines << utf8(text::adjustableParts);
-    lines << listLine(utf8(text::pairAmateurBands).arg(series, QStringLiteral("%1")),
-                      pair->amateurBands);
-    return lines;
+    return detail_lines::pairLines({.seriesName = standardName,
+                                    .standard = standard,
+                                    .parts = named,
+                                    .mismatch = pair->mismatch,
+                                    .worstSwr = pair->worstSwr,
+                                    .practicalParts = pair->practicalParts,
+                                    .amateurBands = &pair->amateurBands},
+                                   n, withReturnLoss);
 }
 
 QStringList standardLines(const FormDetails& details, const FormParts& form, const Numbers& n,

@@ -124,6 +124,12 @@ inline constexpr const char* pairTolerance = "Con tolleranza ±%1 %: ROS fino a 
 inline constexpr const char* adjustableParts =
     "Con parti fisse può superare ROS 2: usare un compensatore o una bobina regolabile";
 inline constexpr const char* pairAmateurBands = "La coppia %1 copre per intero: %2";
+// A one-part network's standard part, told as a pair is.
+inline constexpr const char* singlePart = "Parte %1 migliore: %2 = %3; ROS %4";
+inline constexpr const char* unusableSinglePart = "Parte %1: %2 = %3; ROS %4";
+inline constexpr const char* noPracticalSinglePart =
+    "La parte %1 non è un adattamento pratico: ROS %2 o più";
+inline constexpr const char* singlePartAmateurBands = "La parte %1 copre per intero: %2";
 inline constexpr const char* stress = "%1 con %2 al carico: %3 di picco, %4 A efficaci";
 inline constexpr const char* stressWithoutVoltage = "%1 con %2 al carico: %3 A efficaci";
 inline constexpr const char* stressWithoutCurrent = "%1 con %2 al carico: %3 di picco";
@@ -300,8 +306,7 @@ inline constexpr const char* noDcPathOrBlock =
     "Né percorso in continua a massa né blocco della continua.";
 inline constexpr const char* quality = "Q al nodo della rete: %1";
 
-// A one-part solution's best standard part, and the losses and heat of one part.
-inline constexpr const char* singlePart = "Parte %1 migliore: %2 = %3; ROS %4";
+// The losses and heat of a one-part solution.
 inline constexpr const char* lossesOnePart =
     "Perdite (Q a vuoto: %1 %2): %3 % della potenza in ingresso (%4 dB)";
 inline constexpr const char* heatOnePart = "Potenza dissipata con 1 kW in ingresso: %1 %2 W";

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/calculate.h"
+#include "tests/band_plan.h"
 #include "tests/case_name.h"
 #include "tests/circuit.h"
 #include "tests/message_texts.h"
@@ -505,6 +506,24 @@ void expectSameStress(const PartStress& mine, const PartStress& main)
     }
 }
 
+void expectSameBand(const std::optional<FrequencyBand>& mine,
+                    const std::optional<FrequencyBand>& theirs)
+{
+    ASSERT_EQ(mine.has_value(), theirs.has_value());
+    if (!theirs)
+        return;
+    EXPECT_EQ(mine->lowerUnplaced, theirs->lowerUnplaced);
+    EXPECT_EQ(mine->upperUnplaced, theirs->upperUnplaced);
+    for (const auto& [a, b] :
+         {std::pair{mine->lower, theirs->lower}, std::pair{mine->upper, theirs->upper}}) {
+        ASSERT_EQ(a.has_value(), b.has_value());
+        if (b) {
+            EXPECT_TRUE(near(*a, *b, 1e-9)) << text(*a) << " " << text(*b);
+        }
+    }
+    EXPECT_EQ(mine->digits, theirs->digits);
+}
+
 void expectSameDetails(const ComplexSolution& s, const FormDetails& form,
                        const NetworkDetails& main)
 {
@@ -533,20 +552,12 @@ void expectSameDetails(const ComplexSolution& s, const FormDetails& form,
         EXPECT_EQ((*mine)->shunt, (*theirs)->shunt);
         EXPECT_TRUE(near((*mine)->mismatch.swr, (*theirs)->mismatch.swr, 1e-9));
         EXPECT_TRUE(near((*mine)->worstSwr, (*theirs)->worstSwr, 1e-9));
+        // The pair's own verdict, band and amateur bands.
+        EXPECT_EQ((*mine)->practicalParts, (*theirs)->practicalParts);
+        expectSameBand((*mine)->band, (*theirs)->band);
+        EXPECT_EQ((*mine)->amateurBands, (*theirs)->amateurBands);
     }
-    ASSERT_EQ(s.details.band.has_value(), form.band.has_value());
-    if (!form.band)
-        return;
-    EXPECT_EQ(s.details.band->lowerUnplaced, form.band->lowerUnplaced);
-    EXPECT_EQ(s.details.band->upperUnplaced, form.band->upperUnplaced);
-    for (const auto& [mine, theirs] : {std::pair{s.details.band->lower, form.band->lower},
-                                       std::pair{s.details.band->upper, form.band->upper}}) {
-        ASSERT_EQ(mine.has_value(), theirs.has_value());
-        if (theirs) {
-            EXPECT_TRUE(near(*mine, *theirs, 1e-9)) << text(*mine) << " " << text(*theirs);
-        }
-    }
-    EXPECT_EQ(s.details.band->digits, form.band->digits);
+    expectSameBand(s.details.band, form.band);
     EXPECT_EQ(s.details.amateurBands, form.amateurBands);
 }
 
@@ -819,6 +830,177 @@ TEST(ComplexLoad, OnePartDetails)
     EXPECT_NEAR(*d.band->lower, 4.0001036, 1e-6);
     EXPECT_NEAR(*d.band->upper, 12.249683, 1e-6);
     EXPECT_EQ(d.amateurBands, (std::vector<std::string_view>{"60 m", "40 m", "30 m"}));
+}
+
+// The one-part solution of OnePartDetails with standard capacitors: 757.88 pF exact; of E12,
+// 820 pF leaves 30 − 27.727 = +2.273 Ω, SWR 1.0465, against 680 pF's −3.435 Ω, SWR 1.0711; of
+// E24, 750 pF leaves −0.315 Ω. Each pair's own band: the load's coil of 30 Ω at 7 MHz with the
+// capacitor's Xc at 7 MHz gives 30ν − Xc/ν = ±35.355 Ω (SWR 2 with R = Rs, as above), so
+// ν = (±35.355 + √(35.355² + 120·Xc))/60: for 820 pF from 3.768 to 12.018 MHz, holding 60 m to
+// 30 m; both are practical parts, need no trimmer at ±10 % and ±5 %, and are "migliore".
+TEST(ComplexLoad, OnePartPairsHaveTheirOwnBands)
+{
+    const ComplexCalculation c = calculateComplexLoad("7", "50", "30", "50");
+    ASSERT_TRUE(c.match);
+    const auto alone =
+        std::ranges::find(c.match->solutions, NetworkType::OnePart, &ComplexSolution::type);
+    ASSERT_NE(alone, c.match->solutions.end());
+    const SolutionDetails& d = alone->details;
+    ASSERT_TRUE(d.e12 && d.e24);
+    EXPECT_FALSE(d.e12->shunt || d.e24->shunt);
+    EXPECT_EQ(d.e12->series, 820);
+    EXPECT_EQ(d.e24->series, 750);
+    EXPECT_NEAR(d.e12->mismatch.swr, 1.0464979, 1e-6);
+    EXPECT_TRUE(d.e12->practicalParts && d.e24->practicalParts);
+    const double w = 2 * 3.141592654 * 7e6;
+    const double limit = 50 / std::sqrt(2.0);
+    for (const auto& [pair, picofarads] : {std::pair{&d.e12, 820.0}, std::pair{&d.e24, 750.0}}) {
+        SCOPED_TRACE(picofarads);
+        const double xc = 1 / (w * picofarads * 1e-12);
+        const double root = std::sqrt(limit * limit + 120 * xc);
+        const std::optional<FrequencyBand>& band = (*pair)->band;
+        ASSERT_TRUE(band && band->lower && band->upper);
+        EXPECT_NEAR(*band->lower, 7 * (root - limit) / 60, 1e-6);
+        EXPECT_NEAR(*band->upper, 7 * (root + limit) / 60, 1e-6);
+    }
+    EXPECT_NEAR(*d.e12->band->lower, 3.768364, 1e-5);
+    EXPECT_NEAR(*d.e12->band->upper, 12.017944, 1e-5);
+    EXPECT_EQ(d.e12->amateurBands, (std::vector<std::string_view>{"60 m", "40 m", "30 m"}));
+}
+
+// Every pair's own band against the circuit built from the pair's values with the load in the
+// band's model: SWR 2 at each edge, no band where the pair leaves more at f; the amateur bands
+// named those of the IARU plan wholly inside it; the parts called practical exactly where they
+// lie within 0.5 pF to 10 µF and 10 nH to 100 mH. Random loads, and the one-part ones.
+TEST(ComplexLoad, EachPairsBandAndVerdictAgreeWithTheCircuit)
+{
+    std::mt19937_64 random(20261231);
+    std::vector<Load> loads{{7, 50, 30, 50}, {7, 25, 25, 50}, {14.2, 25, -40, 50}};
+    for (int i = 0; i < 60; ++i)
+        loads.push_back(randomLoad(random));
+    int bands = 0;
+    int withoutBand = 0;
+    int practical = 0;
+    int unpractical = 0;
+    for (const Load& l : loads) {
+        SCOPED_TRACE(described(l));
+        for (const ComplexSolution& s : matched(l).solutions) {
+            for (const std::optional<StandardParts>* pair : {&s.details.e12, &s.details.e24}) {
+                if (!*pair)
+                    continue;
+                const StandardParts& p = **pair;
+                const auto inRange = [](const std::optional<MatchingPart>& part,
+                                        std::optional<double> value) {
+                    if (!part)
+                        return true;
+                    return part->kind == PartKind::Coil ? *value >= 0.01 && *value <= 1e5
+                                                        : *value >= 0.5 && *value <= 1e7;
+                };
+                const bool expectPractical =
+                    inRange(s.series, p.series) && inRange(s.shunt, p.shunt);
+                EXPECT_EQ(p.practicalParts, expectPractical);
+                ++(expectPractical ? practical : unpractical);
+
+                // The circuit of the pair's values at a frequency, the load in the band's model.
+                const auto swrAt = [&](double megahertz) {
+                    const double nu = megahertz / l.f;
+                    const Impedance load{l.r, l.x > 0 ? l.x * nu : l.x / nu};
+                    ComplexSolution built = s;
+                    if (built.series)
+                        built.series->value = *p.series;
+                    if (built.shunt)
+                        built.shunt->value = *p.shunt;
+                    return circuit::standingWaveRatio(
+                        inputImpedance(built, load, circuit::programOmega(megahertz)), l.rs);
+                };
+                if (!p.band) {
+                    // Only where the pair leaves more than SWR 2 at f, or where a band cannot be
+                    // stated: a network too sharp for doubles, or one that tends to SWR 2 itself
+                    // towards DC or upwards, so that roundings decide where it crosses it.
+                    const auto nearTwo = [](double swr) { return std::fabs(swr - 2) < 1e-6; };
+                    if (swrAt(l.f) <= 2 * (1 - 1e-9)) {
+                        EXPECT_TRUE(std::max({1.0, s.q, std::fabs(l.x / l.r)}) > 1e6 ||
+                                    nearTwo(swrAt(l.f * 1e-12)) || nearTwo(swrAt(l.f * 1e12)));
+                    }
+                    EXPECT_TRUE(p.amateurBands.empty());
+                    ++withoutBand;
+                    continue;
+                }
+                ++bands;
+                EXPECT_LE(swrAt(l.f), 2 * (1 + 1e-9));
+                const FrequencyBand& b = *p.band;
+                double step = 1e-6;
+                if (b.lower && b.upper)
+                    step = std::min(step, 1e-3 * (*b.upper - *b.lower) / *b.upper);
+                if (b.lower) {
+                    EXPECT_LE(swrAt(*b.lower * (1 + step)), 2);
+                    EXPECT_GT(swrAt(*b.lower * (1 - step)), 2);
+                }
+                if (b.upper) {
+                    EXPECT_LE(swrAt(*b.upper * (1 - step)), 2);
+                    EXPECT_GT(swrAt(*b.upper * (1 + step)), 2);
+                }
+                std::vector<std::string_view> inside;
+                for (const band_plan::Band& a : band_plan::iaruRegion1)
+                    if (a.lowerKilohertz / 1e3 >= b.lower.value_or(0) &&
+                        a.upperKilohertz / 1e3 <= b.upper.value_or(1e300))
+                        inside.push_back(a.name);
+                EXPECT_EQ(p.amateurBands, inside);
+            }
+        }
+    }
+    EXPECT_GT(bands, 50);
+    EXPECT_GT(withoutBand, 5);
+    EXPECT_GT(practical, 50);
+    EXPECT_GT(unpractical, 5);
+}
+
+// The SWR of a solution at any frequency, with its exact values or its best E12 or E24 pair,
+// against the circuit with the load in the band's model.
+TEST(ComplexLoad, SolutionSwrAtAFrequency)
+{
+    std::mt19937_64 random(20270101);
+    std::vector<Load> loads{{7, 50, 30, 50}, {14.2, 25, -40, 50}};
+    for (int i = 0; i < 30; ++i)
+        loads.push_back(randomLoad(random));
+    int compared = 0;
+    for (const Load& l : loads) {
+        SCOPED_TRACE(described(l));
+        const ComplexMatch m = matched(l);
+        for (const ComplexSolution& s : m.solutions) {
+            for (const std::optional<StandardSeries> standard :
+                 {std::optional<StandardSeries>{}, std::optional{StandardSeries::E12},
+                  std::optional{StandardSeries::E24}}) {
+                const std::optional<StandardParts>* pair = nullptr;
+                if (standard)
+                    pair = *standard == StandardSeries::E12 ? &s.details.e12 : &s.details.e24;
+                ComplexSolution built = s;
+                if (pair != nullptr) {
+                    if (!*pair) {
+                        EXPECT_FALSE(solutionSwrAt(s, m.load, standard, l.f));
+                        continue;
+                    }
+                    if (built.series)
+                        built.series->value = *(*pair)->series;
+                    if (built.shunt)
+                        built.shunt->value = *(*pair)->shunt;
+                }
+                for (const double ratio : {0.3, 0.97, 1.0, 1.05, 4.0}) {
+                    const double megahertz = l.f * ratio;
+                    const Impedance load{l.r, l.x > 0 ? l.x * ratio : l.x / ratio};
+                    const double expected = circuit::standingWaveRatio(
+                        inputImpedance(built, load, circuit::programOmega(megahertz)), l.rs);
+                    const std::optional<double> swr = solutionSwrAt(s, m.load, standard, megahertz);
+                    ASSERT_TRUE(swr);
+                    if (expected < 1e6) {
+                        EXPECT_TRUE(near(*swr, expected, 1e-6)) << *swr << " " << expected;
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 300);
 }
 
 // A load so sharp (t = X/R = 10¹⁰) that doubles cannot resolve its standard pairs or its band:

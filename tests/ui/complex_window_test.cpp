@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 #include <map>
 
@@ -237,6 +239,13 @@ std::map<QString, QString> valuesIn(const QString& line)
     return values;
 }
 
+// A solution's lines as they are told, each whole: the window breaks a long line and indents
+// each further piece by two spaces.
+QString unwrapped(QString text)
+{
+    return text.replace(QStringLiteral("\n  "), QStringLiteral(" "));
+}
+
 QString lineStarting(const QString& text, const QString& start)
 {
     for (const QString& line : text.split('\n'))
@@ -254,8 +263,10 @@ TEST_P(AgreementTest, ZeroReactanceGivesTheMainWindowsTwoForms)
     const QString highTip = control("Label12")->toolTip();
     ASSERT_NE(open(), nullptr);
     computeComplex({a.main[0], a.main[1], "0", a.main[2]});
-    const QStringList shown = solutions();
+    QStringList shown = solutions();
     ASSERT_EQ(shown.size(), 2);
+    for (QString& block : shown)
+        block = unwrapped(block);
 
     struct Form {
         QString tip;
@@ -289,7 +300,8 @@ TEST_P(AgreementTest, ZeroReactanceGivesTheMainWindowsTwoForms)
                       lineStarting(f.tip, start).section("; ", -1))
                 << start;
         }
-        for (const char* start : {"Con tolleranza", "Banda con ROS", "Bande radioamatoriali"})
+        for (const char* start : {"Con tolleranza", "Banda con ROS", "Bande radioamatoriali",
+                                  "La coppia E12 copre", "La coppia E24 copre"})
             EXPECT_EQ(lineStarting(*match, start), lineStarting(f.tip, start)) << start;
         EXPECT_EQ(lineStarting(*match, "Perdite").section("): ", 1),
                   lineStarting(f.tip, "Perdite").section("): ", 1));
@@ -340,6 +352,118 @@ TEST_F(ComplexWindowTest, EverySolutionShownWithItsSchematicAndDetails)
     EXPECT_TRUE(head->text().contains(QString::fromUtf8("R fissa e X di un condensatore")));
 }
 
+// A number as the window writes it, with either decimal separator.
+double shownNumber(const QString& text)
+{
+    return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// Each solution's E12 and E24 pairs told as the main window tells its pairs: "migliore" only for
+// a practical match (SWR below 3) of practical parts, else the reason; the SWR within tolerance,
+// the adjustable part where fixed parts could exceed SWR 2, and the amateur bands the pair's own
+// band covers. Loads whose pairs leave SWR 3 or more, and one at 2.4 GHz whose capacitors are
+// below 0.5 pF.
+TEST_F(ComplexWindowTest, EachPairHasItsOwnVerdictAndBands)
+{
+    ASSERT_NE(open(), nullptr);
+    int best = 0;
+    int noMatch = 0;
+    int unpractical = 0;
+    int adjustable = 0;
+    for (const Texts4& load : {Texts4{"14.2", "2", "300", "50"}, Texts4{"2400", "25", "-40", "50"},
+                               Texts4{"14.2", "25", "-40", "50"}}) {
+        computeComplex(load);
+        const QStringList shown = solutions();
+        ASSERT_FALSE(shown.isEmpty());
+        for (const QString& block : shown) {
+            const QStringList lines = unwrapped(block).split('\n');
+            for (const QString& series : {QStringLiteral("E12"), QStringLiteral("E24")}) {
+                SCOPED_TRACE((series + '\n' + block).toStdString());
+                const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                    return l.startsWith("Coppia " + series);
+                });
+                ASSERT_NE(at, lines.end());
+                const double swr = shownNumber(at->section("; ROS ", -1));
+                auto next = at + 1;
+                const QString covers = "La coppia " + series + " copre per intero: ";
+                if (swr >= 3) {
+                    EXPECT_TRUE(at->startsWith("Coppia " + series + ": "));
+                    ASSERT_NE(next, lines.end());
+                    EXPECT_EQ(*next,
+                              "La coppia " + series +
+                                  QString::fromUtf8(" non è un adattamento pratico: ROS 3 o più"));
+                    EXPECT_TRUE(lines.filter(covers).isEmpty());
+                    ++noMatch;
+                    continue;
+                }
+                bool partsPractical = true;
+                while (next != lines.end() &&
+                       next->contains(QString::fromUtf8(" non è una parte realizzabile (da "))) {
+                    partsPractical = false;
+                    ++next;
+                }
+                ++(partsPractical ? best : unpractical);
+                EXPECT_EQ(at->startsWith("Coppia " + series + " migliore: "), partsPractical);
+                ASSERT_NE(next, lines.end());
+                ASSERT_TRUE(next->startsWith(QString::fromUtf8("Con tolleranza ±")));
+                const double worst = shownNumber(next->section("ROS fino a ", -1));
+                ++next;
+                const bool adjust = swr <= 2 && worst > 2;
+                ASSERT_NE(next, lines.end());
+                EXPECT_EQ(*next == QString::fromUtf8("Con parti fisse può superare ROS 2: usare un "
+                                                     "compensatore o una bobina regolabile"),
+                          adjust);
+                adjustable += adjust ? 1 : 0;
+                if (adjust)
+                    ++next;
+                ASSERT_NE(next, lines.end());
+                EXPECT_TRUE(next->startsWith(covers));
+            }
+        }
+    }
+    EXPECT_GT(best, 0);
+    EXPECT_GT(noMatch, 0);
+    EXPECT_GT(unpractical, 0);
+    EXPECT_GT(adjustable, 0);
+}
+
+// Long lines break after 80 characters at a semicolon, colon, comma or space, each further piece
+// indented by two spaces, so that a window of 640 by 480 shows every line whole without scrolling
+// sideways; the labels themselves never wrap, since a wrapped selectable label is laid out again
+// for every width a layout pass tries.
+TEST_F(ComplexWindowTest, LongLinesBreakToFitAWindowOfNormalSize)
+{
+    QWidget* w = open();
+    ASSERT_NE(w, nullptr);
+    w->resize(640, 480);
+    auto* scroll = w->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (const Texts4& load : {Texts4{"14.2", "25", "-40", "50"}, Texts4{"2400", "25", "-40", "50"},
+                               Texts4{"14", "50", "0", "100.000000001"}}) {
+        computeComplex(load);
+        QApplication::processEvents();
+        const QStringList shown = solutions();
+        ASSERT_FALSE(shown.isEmpty());
+        for (const QString& block : shown) {
+            for (const QString& line : block.split('\n'))
+                EXPECT_LE(line.size(), 80) << line.toStdString();
+        }
+        for (const QLabel* label : w->findChildren<QLabel*>()) {
+            if (label->accessibleName().startsWith(QLatin1String("Soluzione "))) {
+                EXPECT_FALSE(label->wordWrap()) << label->accessibleName().toStdString();
+            }
+        }
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << load[0].toStdString();
+    }
+    // A part's line of 101 characters, broken after its semicolon.
+    computeComplex({"14.2", "25", "-40", "50"});
+    static const QRegularExpression part(
+        QString::fromUtf8("^Cp, condensatore in parallelo al generatore: 224[.,]16E\\+00 pF "
+                          "\\(224[.,]16 pF\\);\n  reattanza a 14[.,]2 MHz: −50[.,]000 Ω$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_EQ(solutions().filter(part).size(), 1) << solutions().join("\n\n").toStdString();
+}
+
 TEST_F(ComplexWindowTest, EqualResistancesNeedNoNetwork)
 {
     ASSERT_NE(open(), nullptr);
@@ -358,6 +482,29 @@ TEST_F(ComplexWindowTest, OnePartSolutionSaysSo)
     const QStringList shown = solutions();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown.filter(QString::fromUtf8("Una parte sola")).size(), 1);
+}
+
+// A one-part solution's standard part is told as a pair is, as one part: at 7 MHz, 50 + j30 Ω
+// into 50 Ω the series capacitor of 757.88 pF is best as 820 pF of E12 (SWR 1.05) and 750 pF of
+// E24, whose own bands hold 60 m to 30 m.
+TEST_F(ComplexWindowTest, OnePartSolutionsStandardPart)
+{
+    ASSERT_NE(open(), nullptr);
+    computeComplex({"7", "50", "30", "50"});
+    const QStringList alone = solutions().filter(QString::fromUtf8("Una parte sola"));
+    ASSERT_EQ(alone.size(), 1);
+    const QString& s = alone[0];
+    static const QRegularExpression e12(
+        QString::fromUtf8("^Parte E12 migliore: Cs = 820 pF; ROS 1[.,]05$"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression e24(
+        QString::fromUtf8("^Parte E24 migliore: Cs = 750 pF; ROS 1[.,]0\\d$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(e12.match(s).hasMatch()) << s.toStdString();
+    EXPECT_TRUE(e24.match(s).hasMatch()) << s.toStdString();
+    for (const char* series : {"E12", "E24"})
+        EXPECT_EQ(lineStarting(s, QStringLiteral("La parte %1 copre").arg(series)),
+                  QStringLiteral("La parte %1 copre per intero: 60 m, 40 m, 30 m").arg(series));
 }
 
 TEST_F(ComplexWindowTest, ReportByShortcutAndMenuHoldsEverySolutionInOrder)
@@ -449,6 +596,114 @@ TEST_F(ComplexWindowTest, KeyboardGoesThroughEntriesButtonAndSolutions)
     }
     EXPECT_EQ(reached.mid(1),
               (QStringList{"Soluzione 1", "Soluzione 2", "Soluzione 3", "Soluzione 4"}));
+}
+
+// The window at the scale the test runs under (ctest runs it at 1 to 2.5 by QT_SCALE_FACTOR): each
+// solution's frame and each entry with a whole border, the schematics drawn for the screen's pixels
+// and shown one to one, and no picture or line cut by the frame it sits in.
+class ComplexScaleTest : public ComplexWindowTest {
+protected:
+    static int lightness(QRgb p)
+    {
+        return (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p)) / 1000;
+    }
+
+    // Whether one side of `r` (device pixels in `shot`) has, within three pixels of its edge, a
+    // row or column darker than the background all along it, corners left out.
+    static bool wholeSide(const QImage& shot, const QRect& r, int side, int background)
+    {
+        const int corner = 4;
+        for (int step = 0; step <= 3; ++step) {
+            bool whole = true;
+            const bool vertical = side >= 2;
+            const int across = side == 0   ? r.top() + step
+                               : side == 1 ? r.bottom() - step
+                               : side == 2 ? r.left() + step
+                                           : r.right() - step;
+            const int from = (vertical ? r.top() : r.left()) + corner;
+            const int to = (vertical ? r.bottom() : r.right()) - corner;
+            for (int along = from; along <= to && whole; ++along) {
+                const QRgb p = vertical ? shot.pixel(across, along) : shot.pixel(along, across);
+                whole = lightness(p) < background - 25;
+            }
+            if (whole)
+                return true;
+        }
+        return false;
+    }
+
+    // A widget's rectangle in the device pixels of `inside`'s grab.
+    static QRect deviceRect(const QWidget* widget, const QWidget* inside, double ratio)
+    {
+        const QRectF r(QPointF(widget->mapTo(inside, QPoint(0, 0))) * ratio,
+                       QSizeF(widget->size()) * ratio);
+        return QRect(
+            QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
+            QPoint(static_cast<int>(std::ceil(r.right())) - 1,
+                   static_cast<int>(std::ceil(r.bottom())) - 1));
+    }
+};
+
+TEST_F(ComplexScaleTest, BordersWholePicturesSharpNothingCut)
+{
+    QWidget* w = open();
+    ASSERT_NE(w, nullptr);
+    computeComplex({"14.2", "25", "-40", "50"});
+    // The layouts of the frames, the results and the scroll area's content each settle in a pass
+    // of their own.
+    QTest::qWait(100);
+    ASSERT_EQ(solutions().size(), 4);
+    const double ratio = w->devicePixelRatioF();
+    const int background = lightness(w->palette().color(QPalette::Window).rgb());
+    auto* results = w->findChild<QWidget*>(QStringLiteral("ComplexResults"));
+    ASSERT_NE(results, nullptr);
+    const QImage shot = results->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_NEAR(shot.devicePixelRatio(), ratio, 1e-9);
+    int frames = 0;
+    for (const QFrame* frame : results->findChildren<QFrame*>()) {
+        // The solutions' frames; a label is a frame too.
+        if (!frame->isVisible() || frame->parentWidget() != results ||
+            qobject_cast<const QLabel*>(frame) != nullptr)
+            continue;
+        ++frames;
+        const QRect r = deviceRect(frame, results, ratio);
+        for (int side = 0; side < 4; ++side)
+            EXPECT_TRUE(wholeSide(shot, r, side, background))
+                << "frame " << frames << " side " << side << " at " << ratio;
+        const QRect inside = frame->contentsRect();
+        for (const QLabel* label : frame->findChildren<QLabel*>()) {
+            // Nothing cut: the label inside the frame, and as large as what it shows.
+            EXPECT_TRUE(inside.contains(label->geometry()))
+                << label->accessibleName().toStdString() << " at " << ratio;
+            EXPECT_GE(label->width(), label->sizeHint().width()) << ratio;
+            EXPECT_GE(label->height(), label->sizeHint().height()) << ratio;
+            const QPixmap picture = label->pixmap();
+            if (picture.isNull())
+                continue;
+            // The schematic of 340 by 157 pixels at 100 %, drawn for the screen's own pixels and
+            // shown one to one: the window's pixels where it lies are the picture's.
+            EXPECT_NEAR(picture.devicePixelRatio(), ratio, 1e-9);
+            EXPECT_NEAR(picture.width(), 340 * ratio, 1.0);
+            EXPECT_NEAR(picture.height(), 157 * ratio, 1.0);
+            const QImage drawn = picture.toImage().convertToFormat(QImage::Format_RGB32);
+            const QPointF at = QPointF(label->mapTo(results, QPoint(0, 0))) * ratio;
+            const QPoint origin(static_cast<int>(std::lround(at.x())),
+                                static_cast<int>(std::lround(at.y())));
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    differing += shot.pixel(origin + QPoint(x, y)) != drawn.pixel(x, y) ? 1 : 0;
+            EXPECT_EQ(differing, 0) << label->accessibleName().toStdString() << " at " << ratio;
+        }
+    }
+    EXPECT_EQ(frames, 4);
+    const QImage window = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QLineEdit* e : entries()) {
+        const QRect r = deviceRect(e, w, ratio);
+        for (int side = 0; side < 4; ++side)
+            EXPECT_TRUE(wholeSide(window, r, side, background))
+                << e->accessibleName().toStdString() << " side " << side << " at " << ratio;
+    }
 }
 
 // The window in a light and a dark theme: its text readable on its background, the schematics

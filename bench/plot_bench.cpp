@@ -1,6 +1,6 @@
-// The frequency-response window's speed, from plot_probe on Qt's offscreen platform: how long it
-// takes to open (each start a fresh process, so that Qt Charts' first use counts) and
-// to redraw after "Calcola". Reports medians and the slowest, in milliseconds.
+// The frequency-response window's opening, from plot_probe on Qt's offscreen platform: each start
+// a fresh process, so that Qt Charts' first use counts. Reports the median and the slowest, in
+// milliseconds. Its redraws are timed by plot_frame_probe.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int opens = 20;
-constexpr int redraws = 200;
 
 std::vector<double> run(const std::string& arguments)
 {
@@ -54,29 +53,8 @@ void BM_PlotOpens(benchmark::State& state)
     }
 }
 
-void BM_PlotRedrawsAfterCalcola(benchmark::State& state)
-{
-    try {
-        std::vector<double> times;
-        for (auto _ : state) {
-            times = run("redraw " + std::to_string(redraws));
-            double total = 0;
-            for (double t : times)
-                total += t;
-            state.SetIterationTime(total / 1000 / static_cast<double>(times.size()));
-        }
-        report(state, times);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-    }
-}
-
 }  // namespace
 
 BENCHMARK(BM_PlotOpens)->UseManualTime()->Iterations(opens)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlotRedrawsAfterCalcola)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,7 @@
-// The frequency-response window timed as a user meets it, on the caller's platform (plot_bench
-// sets QT_QPA_PLATFORM). "open": from Ctrl+R in a main window showing a design to the plot's first
-// painted frame, from a fresh process; prints milliseconds. "redraw N": with the plot open, from
-// each of N clicks on "Calcola" to the plot's next painted frame, alternating two designs; prints
-// one time a line.
+// The frequency-response window's opening as a user meets it, on the caller's platform (plot_bench
+// sets QT_QPA_PLATFORM): from Ctrl+R in a main window showing a design to the plot's first painted
+// frame, in a fresh process; prints milliseconds. Its redraws are plot_frame_probe's, timed to the
+// last frame they paint.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -12,8 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -56,8 +53,6 @@ void type(tonvella::Form1& form, const char* entry, const char* text)
 
 int main(int argc, char** argv)
 {
-    const bool redraw = argc > 1 && std::strcmp(argv[1], "redraw") == 0;
-    const int clicks = argc > 2 ? std::atoi(argv[2]) : 100;
     QApplication app(argc, argv);
     tonvella::prepareApplication();
     tonvella::Form1 form;
@@ -80,17 +75,6 @@ int main(int argc, char** argv)
     view->viewport()->installEventFilter(&watch);
     if (!waitForPaint(watch))
         return 1;
-    if (!redraw) {
-        std::printf("%.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        return 0;
-    }
-    for (int i = 0; i < clicks; ++i) {
-        type(form, "Text1", i % 2 == 0 ? "7.1" : "14.2");
-        timer.restart();
-        calculate->click();
-        if (!waitForPaint(watch))
-            return 1;
-        std::printf("%.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
+    std::printf("%.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return 0;
 }

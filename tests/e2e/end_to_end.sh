@@ -404,6 +404,9 @@ for percent in 20 35 50; do
 done
 hear xdotool key Right Right Right Right Right
 check_heard "five presses of Right"
+# Each press moves the cursor and is heard once: told twice, a screen reader says it twice.
+plot_heard=$(grep -c '^filler'$'\t' "$work/heard.txt" || true)
+check "five presses of Right are heard five times from the plot ($plot_heard)" test "$plot_heard" -eq 5
 now=$(read_mhz)
 check "Right moves the cursor to a higher frequency ($now MHz after $previous MHz)" higher "$now" "$previous"
 previous=$now

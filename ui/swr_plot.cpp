@@ -1,7 +1,6 @@
 // The SWR-across-frequency window (see ui/response_plot.h): its pages (the chart, or one line
 // saying why there is none), its menu, and its life beside the main window. The chart is
 // ui/swr_chart.h; its words are ui/plot_texts.h; every curve comes from the core.
-#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QChartView>
@@ -344,10 +343,9 @@ void SwrPlot::moveCursor(std::optional<double> megahertz)
         return;
     readout_->setText(words);
     readout_->setAccessibleName(words);
-    // A screen reader hears the readout as it changes, from the plot that has the focus.
+    // A screen reader hears the readout as it changes, from the plot that has the focus: a new
+    // accessible name is announced once, by setAccessibleName itself.
     view_->setAccessibleName(words);
-    QAccessibleEvent changed(view_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void SwrPlot::showMenu(const QPoint& position)

@@ -3,6 +3,7 @@
 Usage: atspi_tree.py PID [EXPECTED_RESULT...]
        atspi_tree.py --menu PID PRESS ITEM...
        atspi_tree.py --where PID ROLE NAME [ROLE NAME...]
+       atspi_tree.py --hear PID COMMAND...
 Prints every object of the application's tree (role, name, description, and the text of a text
 object), then checks what a blind user needs: a frame titled Tonvella, entries named for their
 quantity and unit, pictures that say what they show, and result boxes that read as quantity, value
@@ -14,6 +15,10 @@ With --where, prints where each control shown with that role and name lies on th
 centre of its extents, "X Y" a line in the order asked: a control is found by what a screen reader
 calls it, not by where the test thinks it is (a result box by what it reads once computed, such as
 "L 318.31E−02 µH", since its caption is a label named "L" too).
+With --hear, runs COMMAND (an xdotool call that moves the pointer or presses keys) and prints
+every change of name the program announces while it runs, "ROLE<tab>NAME" a line in order, the
+name read back from the object on its event as a screen reader reads it, until none comes for a
+second.
 Exits 1 when a check fails or a control is not found, 2 when the program never appears on the
 accessibility bus.
 """
@@ -187,7 +192,53 @@ def where(app, wanted):
     return centres
 
 
+def hear(pid, command):
+    """What a screen reader hears of the program while the command runs: every change of an
+    object's name the program announces, as (role, name), the name read back from the object as
+    a screen reader reads it on the event, in order, until no more come for a second."""
+    heard = []
+    quiet = {"since": time.monotonic()}
+
+    def changed(event):
+        source = event.source
+        if source is None or source.get_process_id() != pid:
+            return
+        heard.append((source.getRoleName(), source.name))
+        quiet["since"] = time.monotonic()
+
+    def run_command():
+        subprocess.run(command, check=False)
+        quiet["since"] = time.monotonic()
+        GLib.timeout_add(100, settle)
+        return False
+
+    deadline = time.monotonic() + WAIT_SECONDS
+
+    def settle():
+        now = time.monotonic()
+        if (heard and now - quiet["since"] > 1) or now > deadline:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-name")
+    GLib.timeout_add(200, run_command)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(changed, "object:property-change:accessible-name")
+    return heard
+
+
 def main():
+    if sys.argv[1] == "--hear":
+        pid, command = int(sys.argv[2]), sys.argv[3:]
+        app, found = find_application(pid)
+        if app is None:
+            print(f"FAIL: no application with pid {pid} on the accessibility bus; found: {found}",
+                  file=sys.stderr)
+            return 2
+        for role, name in hear(pid, command):
+            print(f"{role}\t{name}")
+        return 0
     if sys.argv[1] == "--where":
         pid, rest = int(sys.argv[2]), sys.argv[3:]
         wanted = list(zip(rest[0::2], rest[1::2]))

@@ -359,6 +359,66 @@ check "the program ended with status 0 after closing with the plot open (status 
     ended_well
 check "the plot closed with the main window" find_window "$plot_title" gone
 
+step "the plot's readout, heard as a screen reader hears it, follows the mouse and the arrow keys with the circuit's SWR"
+start_program
+locate_form
+compute 14.2 50 200
+# Ctrl+R in the main window opens the plot, which takes the keyboard's focus.
+xdotool key ctrl+r
+plot_window=$(find_window "$plot_title") || fail "no frequency-response window after Ctrl+R"
+plot_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$plot_window" ]; }
+wait_until plot_active || fail "the plot did not take the focus after Ctrl+R"
+# What the command makes the program announce: the readout as the focused plot says it (a
+# filler, the chart's role) and as the label under it reads, each the last name heard.
+hear() {
+    "$python" "$(dirname "$0")/atspi_tree.py" --hear "$program_pid" "$@" >"$work/heard.txt" ||
+        fail "no program on the accessibility bus to hear"
+    heard_plot=$(sed -n 's/^filler\t//p' "$work/heard.txt" | tail -n 1)
+    heard_label=$(sed -n 's/^label\t//p' "$work/heard.txt" | tail -n 1)
+    echo "heard: $heard_plot"
+}
+# The readout against the circuit (swr_readout.py prints the frequency read, in MHz).
+read_circuit() {
+    "$python" "$(dirname "$0")/swr_readout.py" 14.2 50 200 "$heard_plot" >"$work/read.txt" \
+        2>"$work/readout.log" || { cat "$work/readout.log"; return 1; }
+}
+# The frequency the last readout checked was read at, in MHz (0 where none was).
+read_mhz() { tail -n 1 "$work/read.txt" | grep -x '[0-9.e+-]*' || echo 0; }
+heard_alike() { [ -n "$heard_plot" ] && [ "$heard_plot" = "$heard_label" ]; }
+higher() { "$python" -c 'import sys; sys.exit(not float(sys.argv[1]) > float(sys.argv[2]))' "$@"; }
+check_heard() {
+    check "$1: the plot is heard with a readout, and its label reads the same" \
+        heard_alike
+    check "$1: every curve's SWR is the circuit's at the frequency read" read_circuit
+}
+eval "$(xdotool getwindowgeometry --shell "$plot_window")"
+# Three places left to right over the chart, at two fifths of its height: the plot area lies in
+# the left half of the window, the legend beside it.
+previous=0
+for percent in 20 35 50; do
+    hear xdotool mousemove --sync $((X + WIDTH * percent / 100)) $((Y + HEIGHT * 2 / 5))
+    check_heard "the pointer at $percent % of the width"
+    now=$(read_mhz)
+    check "further right reads a higher frequency ($now MHz after $previous MHz)" higher "$now" "$previous"
+    previous=$now
+done
+hear xdotool key Right Right Right Right Right
+check_heard "five presses of Right"
+# Each press moves the cursor and is heard once: told twice, a screen reader says it twice.
+plot_heard=$(grep -c '^filler'$'\t' "$work/heard.txt" || true)
+check "five presses of Right are heard five times from the plot ($plot_heard)" test "$plot_heard" -eq 5
+now=$(read_mhz)
+check "Right moves the cursor to a higher frequency ($now MHz after $previous MHz)" higher "$now" "$previous"
+previous=$now
+hear xdotool key shift+Left shift+Left
+check_heard "two presses of Shift+Left"
+now=$(read_mhz)
+check "Shift+Left moves the cursor to a lower frequency ($now MHz after $previous MHz)" higher "$previous" "$now"
+wmctrl -i -c "$window"
+wait_for_exit
+check "the program ended with status 0 after closing with the plot open (status $status)" \
+    ended_well
+
 end_step
 echo "$passed $failed" >"$TONVELLA_E2E_COUNT"
 [ "$failed" -eq 0 ]

@@ -5,6 +5,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -59,6 +61,13 @@ protected:
     static QString nameOf(QObject* object)
     {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    }
+
+    static long nameChangesOf(QObject* object)
+    {
+        return std::ranges::count_if(events, [object](const Event& event) {
+            return event.object == object && event.type == QAccessible::NameChanged;
+        });
     }
 
     static bool nameChangeRaisedFor(QObject* object)
@@ -264,6 +273,41 @@ TEST(ReadingMessages, TheMessageBoxIsAnAlert)
     });
     showMessage(&parent, "Hai dimenticato di scrivere la RL!!");
     EXPECT_EQ(role, QAccessible::AlertMessage);
+}
+
+// The plot's readout as a screen reader hears it: each move of the cursor, by the arrow keys or
+// the mouse, changes the name of the focused chart once, to the readout's words, and is announced
+// once; a screen reader told twice would say it twice.
+TEST_F(ReadingTest, EachCursorMoveIsAnnouncedOnce)
+{
+    compute();
+    QWidget* plot = openPlot();
+    ASSERT_NE(plot, nullptr);
+    auto* chart = plot->findChild<QWidget*>(QStringLiteral("ResponseChart"));
+    auto* readout = plot->findChild<QLabel*>(QStringLiteral("ResponseReadout"));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(readout, nullptr);
+    chart->setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
+        const QString before = nameOf(chart);
+        events.clear();
+        QTest::keyClick(chart, key);
+        SCOPED_TRACE(before.toStdString());
+        EXPECT_NE(nameOf(chart), before);
+        EXPECT_EQ(nameOf(chart), readout->text());
+        EXPECT_EQ(nameChangesOf(chart), 1);
+    }
+    auto* area = static_cast<QAbstractScrollArea*>(chart)->viewport();
+    for (const double across : {0.3, 0.4}) {
+        const QString before = nameOf(chart);
+        events.clear();
+        const QPoint at(static_cast<int>(area->width() * across), area->height() / 2);
+        QTest::mouseMove(plot->windowHandle(), area->mapTo(plot, at));
+        SCOPED_TRACE(across);
+        EXPECT_NE(nameOf(chart), before);
+        EXPECT_EQ(nameOf(chart), readout->text());
+        EXPECT_EQ(nameChangesOf(chart), 1);
+    }
 }
 
 }  // namespace

@@ -59,6 +59,25 @@ def find_application(pid):
     return None, found
 
 
+# The roles the checks name, as at-spi2-core up to 2.46 (Debian 12) writes them; later releases
+# call a push button "button". Read from the role itself, so that both releases read alike.
+ROLE_NAMES = {
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_MENU_ITEM: "menu item",
+    pyatspi.ROLE_FILLER: "filler",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_TEXT: "text",
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_IMAGE: "image",
+}
+
+
+def role_of(accessible):
+    """The object's role by the name the checks use, else as the bus names it."""
+    role = accessible.getRole()
+    return ROLE_NAMES.get(role, accessible.getRoleName())
+
+
 def text_of(accessible):
     try:
         text = accessible.queryText()
@@ -76,7 +95,7 @@ def walk(accessible, depth=0):
 
 
 def describe(accessible):
-    line = f"{accessible.getRoleName()}: {accessible.name!r}"
+    line = f"{role_of(accessible)}: {accessible.name!r}"
     if accessible.description:
         line += f" description={accessible.description!r}"
     text = text_of(accessible)
@@ -87,7 +106,7 @@ def describe(accessible):
 
 def check(tree, expected_results):
     failures = []
-    roles = [(a.getRoleName(), a.name, a.description) for _, a in tree]
+    roles = [(role_of(a), a.name, a.description) for _, a in tree]
 
     frames = [name for role, name, _ in roles if role == "frame"]
     if frames != ["Tonvella"]:
@@ -119,7 +138,7 @@ def open_menu(pid):
     def focused(event):
         source = event.source
         if event.detail1 and source is not None and source.get_process_id() == pid and \
-                source.getRoleName() == "menu item":
+                role_of(source) == "menu item":
             found.append(source.parent)
             pyatspi.Registry.stop()
 
@@ -140,7 +159,7 @@ def check_menu(pid, press, expected):
     menu = open_menu(pid)
     if menu is None:
         return ["no menu item took the focus after Down in the open menu"]
-    print(f"{menu.getRoleName()}: {menu.childCount} children")
+    print(f"{role_of(menu)}: {menu.childCount} children")
     failures = []
     if menu.childCount != len(expected):
         failures.append(f"the menu has {menu.childCount} children, not {len(expected)}")
@@ -150,7 +169,7 @@ def check_menu(pid, press, expected):
         if item is None:
             failures.append(f"child {index} is a null object")
             continue
-        role, name = item.getRoleName(), item.name
+        role, name = role_of(item), item.name
         print(f"  {role}: {name!r}")
         want = expected[index] if index < len(expected) else None
         if want == "":
@@ -174,7 +193,7 @@ def check_menu(pid, press, expected):
 
 def named(accessible, role, name):
     """Whether the object is a control shown with that role and name."""
-    return accessible.getRoleName() == role and accessible.name == name and \
+    return role_of(accessible) == role and accessible.name == name and \
         accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
@@ -203,7 +222,7 @@ def hear(pid, command):
         source = event.source
         if source is None or source.get_process_id() != pid:
             return
-        heard.append((source.getRoleName(), source.name))
+        heard.append((role_of(source), source.name))
         quiet["since"] = time.monotonic()
 
     def run_command():

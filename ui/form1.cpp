@@ -76,9 +76,14 @@ Form1::Form1(MessageSink showMessage, QWidget* parent)
         QString::fromUtf8(texts::complex::openHint)
             .arg(QKeySequence(QString::fromLatin1(texts::complex::openShortcut))
                      .toString(QKeySequence::NativeText));
+    const QString responseHint =
+        QString::fromUtf8(texts::showResponseHint)
+            .arg(QKeySequence(QString::fromLatin1(texts::showResponseShortcut))
+                     .toString(QKeySequence::NativeText));
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         QLineEdit* entry = static_cast<QLineEdit*>(widgets_[entryControls[i]]);
-        entry->setToolTip(entry->toolTip() + '\n' + complexHint + '\n' + copyAllHint);
+        entry->setToolTip(entry->toolTip() + '\n' + complexHint + '\n' + responseHint + '\n' +
+                          copyAllHint);
         entry->installEventFilter(this);
         // One selection at a time in the window: the one Ctrl+C copies.
         connect(entry, &QLineEdit::selectionChanged, this, [this, entry] {

@@ -88,6 +88,9 @@ inline constexpr const char* showResponseItem = "Mostra il ROS in funzione della
 inline constexpr const char* showResponseShortcut = "Ctrl+R";
 inline constexpr const char* showResponseDescription =
     "%1: mostra il ROS in funzione della frequenza";
+// The line of each entry's tooltip that names the shortcut, between the complex load's and the
+// copying one.
+inline constexpr const char* showResponseHint = "%1 mostra il ROS in funzione della frequenza.";
 
 // The two series of standard values (IEC 60063), as the tooltips and the plot name them.
 inline constexpr const char* e12 = "E12";

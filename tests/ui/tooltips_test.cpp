@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStringList>
 #include <QTest>
 #include <QToolTip>
 #include <array>
@@ -147,6 +148,26 @@ TEST_F(ToolTipsTest, NoWiderThanTheWindow)
                 EXPECT_LE(metrics.horizontalAdvance(line) + frame, room)
                     << f << "/" << rl << "/" << rs << " " << resultBoxes[i] << ": "
                     << line.toStdString();
+    }
+}
+
+// Each entry's tooltip ends with every key that works from anywhere in the window, in the order
+// the result boxes' menu lists them, so that a user who never opens that menu still meets them.
+TEST_F(ToolTipsTest, EachEntryNamesTheWindowsShortcuts)
+{
+    const QStringList wanted{
+        QString::fromUtf8("Ctrl+K adatta un carico complesso R + jX."),
+        QString::fromUtf8("Ctrl+R mostra il ROS in funzione della frequenza."),
+        QString::fromUtf8("Ctrl+Shift+C copia tutti i risultati."),
+    };
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        const auto* entry = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        const QStringList lines = entry->toolTip().split('\n');
+        ASSERT_GT(lines.size(), wanted.size()) << name;
+        EXPECT_EQ(lines.mid(lines.size() - wanted.size()).join('\n').toStdString(),
+                  wanted.join('\n').toStdString())
+            << name;
     }
 }
 

@@ -70,7 +70,9 @@ public:
 
     QWidget* window() override { return this; }
     void showDesign(const NetworkDetails& details) override;
+    void showCurves(const plot::PlotCurves& source) override;
     void showEmpty(EmptyPlot reason) override;
+    void showEmpty(std::string_view line) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,7 +109,6 @@ private:
     QLabel* message_;
     QLabel* readout_;
     QListWidget* markerList_;
-    std::optional<NetworkDetails> details_;
     std::optional<plot::PlotCurves> source_;
     FrequencySpan span_{1, 10};
     double top_ = plotSwrTop;
@@ -378,13 +379,14 @@ void SwrPlot::showMenu(const QPoint& position)
 
 void SwrPlot::redraw()
 {
-    if (!source_ || !details_)
+    if (!source_)
         return;
-    plot::Curves curves;
+    plot::DrawnCurves curves;
+    curves.reserve(source_->curves.size());
     for (const plot::NamedCurve& c : source_->curves)
-        curves.at(c.slot) = c.curve(span_, top_);
+        curves.push_back(c.curve(span_, top_));
     chart_->setSwrTop(top_);
-    if (!chart_->showDesign(*details_, span_, curves, separator_)) {
+    if (!chart_->showCurves(*source_, span_, curves, separator_)) {
         showText(text(texts::plot::noSpan));
         return;
     }
@@ -392,7 +394,7 @@ void SwrPlot::redraw()
     const std::optional<double> cursor = chart_->cursor();
     moveCursor(cursor && *cursor >= span_.lower && *cursor <= span_.upper ? cursor : std::nullopt);
     showMarkerList();
-    const QString words = text(plot::description(*details_, span_, curves, separator_, top_));
+    const QString words = text(plot::description(*source_, span_, curves, separator_, top_));
     view_->setAccessibleDescription(words);
     setAccessibleDescription(words);
     pages_->setCurrentWidget(view_->parentWidget());
@@ -520,12 +522,17 @@ void SwrPlot::applyColours()
 // values, so that a design changed a little is read at the same frequencies, and the others go.
 void SwrPlot::showDesign(const NetworkDetails& details)
 {
-    source_ = plot::designCurves(details, separator_);
-    if (!source_) {
+    const std::optional<plot::PlotCurves> source = plot::designCurves(details, separator_);
+    if (!source) {
         showText(text(texts::plot::noSpan));
         return;
     }
-    details_ = details;
+    showCurves(*source);
+}
+
+void SwrPlot::showCurves(const plot::PlotCurves& source)
+{
+    source_ = source;
     std::erase_if(markers_, [this](double f) {
         return f < source_->opening.lower || f > source_->opening.upper;
     });
@@ -538,9 +545,13 @@ void SwrPlot::showEmpty(EmptyPlot reason)
     showText(text(reason == EmptyPlot::NoNetwork ? texts::plot::noNetwork : texts::plot::cleared));
 }
 
+void SwrPlot::showEmpty(std::string_view line)
+{
+    showText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+}
+
 void SwrPlot::showText(const QString& line)
 {
-    details_.reset();
     source_.reset();
     markers_.clear();
     chart_->showMarkers(markers_);

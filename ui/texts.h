@@ -186,6 +186,8 @@ inline constexpr const char* highPass = "Passa-alto";
 // the same), then the two parts' names and values in the result boxes' order (L and C, L1 and C1).
 inline constexpr const char* standardPair = "%1 %2: %3 %4, %5 %6";
 inline constexpr const char* bothSeries = "%1 ed %2";
+// A one-part network's standard part: the solution, the series, the part's name and value.
+inline constexpr const char* standardPart = "%1 %2: %3 %4";
 // A legend entry whose whole curve lies above the plot's top.
 inline constexpr const char* aboveTopEntry = "%1 (sopra ROS %2, fuori dal grafico)";
 inline constexpr const char* swrLimitLine = "ROS 2";

@@ -165,8 +165,7 @@ std::optional<FrequencySpan> plotSpan(double f, std::span<const std::optional<Fr
     return drawable(*span);
 }
 
-std::optional<FrequencySpan> widestSpan(double f,
-                                       std::span<const std::optional<FrequencyBand>> all)
+std::optional<FrequencySpan> widestSpan(double f, std::span<const std::optional<FrequencyBand>> all)
 {
     const std::optional<FrequencySpan> bands = bandsSpan(f, all);
     const std::optional<FrequencySpan> opening = plotSpan(f, all);

@@ -40,14 +40,15 @@ std::optional<FrequencySpan> plotSpan(const NetworkDetails& details);
 
 // The same rule for any set of curves designed for f, each with its SWR <= 2 band (absent where
 // a curve has none), as the complex load's solutions are.
-std::optional<FrequencySpan> plotSpan(double f, std::span<const std::optional<FrequencyBand>> bands);
+std::optional<FrequencySpan> plotSpan(double f,
+                                      std::span<const std::optional<FrequencyBand>> bands);
 
 // The widest span a plot zooms out to: the joint SWR <= 2 bands with their margin and the opening
 // span, together, four times as wide about their middle. Absent where plotSpan is.
 std::optional<FrequencySpan> widestSpan(const NetworkDetails& details);
 
 std::optional<FrequencySpan> widestSpan(double f,
-                                       std::span<const std::optional<FrequencyBand>> bands);
+                                        std::span<const std::optional<FrequencyBand>> bands);
 
 // The narrowest span a plot zooms in to, as the ratio of its upper edge to its lower one: some
 // 1.4 Hz at 14 MHz, a million times wider than doubles can still label.

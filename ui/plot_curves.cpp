@@ -101,8 +101,7 @@ std::optional<PlotCurves> designCurves(const NetworkDetails& details, std::strin
     const std::optional<FrequencySpan> widest = widestSpan(details);
     if (!opening || !widest)
         return std::nullopt;
-    return PlotCurves{details.f, *opening, *widest, designSlots(),
-                      namedCurves(details, separator)};
+    return PlotCurves{details.f, *opening, *widest, designSlots(), namedCurves(details, separator)};
 }
 
 std::vector<SolutionPart> solutionParts(const ComplexSolution& s)
@@ -141,7 +140,7 @@ std::optional<PlotCurves> complexCurves(const ComplexMatch& match, std::string_v
         const auto add = [&](std::optional<StandardSeries> standard, const std::string& name,
                              const std::optional<FrequencyBand>& band) {
             const std::size_t slot = plot.curveSlots.size();
-            const CurveParts parts = !standard                           ? CurveParts::Exact
+            const CurveParts parts = !standard                          ? CurveParts::Exact
                                      : *standard == StandardSeries::E12 ? CurveParts::E12
                                                                         : CurveParts::E24;
             const char* suffix = parts == CurveParts::Exact ? ""
@@ -149,7 +148,7 @@ std::optional<PlotCurves> complexCurves(const ComplexMatch& match, std::string_v
                                                             : "E24";
             plot.curveSlots.push_back({"solution" + number + suffix, i, parts});
             std::function<std::optional<double>(double)> swrAt = [s, load,
-                                                                   standard](double megahertz) {
+                                                                  standard](double megahertz) {
                 return solutionSwrAt(s, load, standard, megahertz);
             };
             auto curve = [swrAt, f = load.f](const FrequencySpan& span, double top) {

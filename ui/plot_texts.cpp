@@ -160,8 +160,9 @@ std::string description(const PlotCurves& source, const FrequencySpan& span,
         // The band the details give, as the tooltip states it; the curve's own where the parts
         // match within SWR 2 only away from the design frequency.
         const std::optional<FrequencyBand>& band = c.band ? c.band : s->band;
-        words += band ? fill(text::curveInBand, {c.name, swr, at, bandWords(*band, span, separator)})
-                      : fill(text::curveOutOfBand, {c.name, swr, at});
+        words += band
+                     ? fill(text::curveInBand, {c.name, swr, at, bandWords(*band, span, separator)})
+                     : fill(text::curveOutOfBand, {c.name, swr, at});
     }
     const std::span<const AmateurBand> bands = bandsWithin(span);
     if (!bands.empty()) {

@@ -191,12 +191,13 @@ bool SwrChart::showCurves(const plot::PlotCurves& source, const FrequencySpan& s
     // painted in, not again in a second frame after the layout has changed.
     for (QLineSeries* series : curves_)
         series->clear();
-    const bool newSlots = source.curveSlots.size() != slots_.size() ||
-                          !std::equal(source.curveSlots.begin(), source.curveSlots.end(), slots_.begin(),
-                                      [](const plot::CurveSlot& a, const plot::CurveSlot& b) {
-                                          return a.objectName == b.objectName &&
-                                                 a.colour == b.colour && a.parts == b.parts;
-                                      });
+    const bool newSlots =
+        source.curveSlots.size() != slots_.size() ||
+        !std::equal(source.curveSlots.begin(), source.curveSlots.end(), slots_.begin(),
+                    [](const plot::CurveSlot& a, const plot::CurveSlot& b) {
+                        return a.objectName == b.objectName && a.colour == b.colour &&
+                               a.parts == b.parts;
+                    });
     if (newSlots) {
         slots_ = source.curveSlots;
         for (std::size_t i = 0; i < curves_.size(); ++i)
@@ -219,8 +220,8 @@ bool SwrChart::showCurves(const plot::PlotCurves& source, const FrequencySpan& s
         legend()->markers(curves_[i]).constFirst()->setVisible(shown.at(i) != nullptr);
     }
     limit_->replace({QPointF(span.lower, bandSwrLimit), QPointF(span.upper, bandSwrLimit)});
-    design_->replace({QPointF(source.designFrequency, swrAxis_->min()),
-                      QPointF(source.designFrequency, top_)});
+    design_->replace(
+        {QPointF(source.designFrequency, swrAxis_->min()), QPointF(source.designFrequency, top_)});
     design_->setName(designWords);
     // The legend as wide as its longest entry, the plot taking what is left: no entry cut short.
     legend()->setMinimumWidth(0);

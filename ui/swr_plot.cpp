@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -59,8 +61,12 @@ constexpr QSize smallestSize(760, 400);
 constexpr double wheelZoom = 0.8;
 // A press moved farther than this (pixels) drags a span to zoom to; less, it is a click.
 constexpr double dragDistance = 4;
-// The readout takes this many lines at least: six curves' values at the smallest width.
+// The readout takes this many lines at least: six curves' values at the smallest width; and a
+// line for every two curves beyond.
 constexpr int readoutLines = 3;
+constexpr std::size_t curvesALine = 2;
+// The pixels Qt Charts sets round a legend entry's line of text.
+constexpr int legendEntryRoom = 8;
 // The markers' list shows this many lines before it scrolls.
 constexpr int markerRows = 3;
 
@@ -84,6 +90,9 @@ protected:
 private:
     void showText(const QString& line);
     void placeOnScreen();
+    // Room for the readout of every curve of the source, and the smallest height at which its
+    // legend is whole beside the plot.
+    void fitCurves();
     // The readout's cursor at a frequency, or none: its line and its words.
     void moveCursor(std::optional<double> megahertz);
     bool cursorEvent(QEvent* event);
@@ -182,9 +191,7 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     setFont(font);
     // Room for the readout of every curve, so that the plot above keeps its size, and a frequency
     // its place under the mouse, as the readout's words change.
-    readout_->setMinimumHeight(readoutLines * readout_->fontMetrics().lineSpacing() +
-                               readout_->contentsMargins().top() +
-                               readout_->contentsMargins().bottom());
+    fitCurves();
     chart_->setTextFont(font);
     applyColours();
 }
@@ -398,6 +405,7 @@ void SwrPlot::redraw()
     view_->setAccessibleDescription(words);
     setAccessibleDescription(words);
     pages_->setCurrentWidget(view_->parentWidget());
+    fitCurves();
 }
 
 void SwrPlot::zoomTo(const FrequencySpan& span)
@@ -493,6 +501,31 @@ void SwrPlot::placeOnScreen()
     QRect wanted({}, client + frame);
     wanted.moveCenter(main->frameGeometry().center());
     move(placeWithin(wanted, available));
+}
+
+void SwrPlot::fitCurves()
+{
+    const std::size_t curves = source_ ? source_->curves.size() : 0;
+    const int lines =
+        std::max(readoutLines, static_cast<int>((curves + curvesALine - 1) / curvesALine));
+    readout_->setMinimumHeight(lines * readout_->fontMetrics().lineSpacing() +
+                               readout_->contentsMargins().top() +
+                               readout_->contentsMargins().bottom());
+    if (!source_ || pages_->currentWidget() != view_->parentWidget())
+        return;
+    // The legend stands beside the plot, an entry a line of its font with Qt Charts' own room
+    // round its marker, as tall as the chart's contents: the chart, with what it holds above and
+    // below the legend, as tall as its entries need.
+    const QList<QLegendMarker*> markers = chart_->legend()->markers();
+    const auto entries =
+        std::ranges::count_if(markers, [](const QLegendMarker* m) { return m->isVisible(); });
+    const int entryHeight = QFontMetrics(chart_->legend()->font()).height() + legendEntryRoom;
+    const int around = view_->height() - static_cast<int>(chart_->legend()->geometry().height());
+    int wanted = static_cast<int>(entries + 3) * entryHeight + around + height() - view_->height();
+    if (const QScreen* s = screen())
+        wanted = std::min(
+            wanted, s->availableGeometry().height() - expectedFrame({}, {}, style()).height());
+    setMinimumHeight(std::max(smallestSize.height(), wanted));
 }
 
 void SwrPlot::resizeEvent(QResizeEvent* event)

@@ -165,14 +165,15 @@ std::optional<FrequencySpan> plotSpan(double f, std::span<const std::optional<Fr
     return drawable(*span);
 }
 
-std::optional<FrequencySpan> widestSpan(double f, std::span<const std::optional<FrequencyBand>> all)
+std::optional<FrequencySpan> widestSpan(double f,
+                                        std::span<const std::optional<FrequencyBand>> bands)
 {
-    const std::optional<FrequencySpan> bands = bandsSpan(f, all);
-    const std::optional<FrequencySpan> opening = plotSpan(f, all);
-    if (!bands || !opening)
+    const std::optional<FrequencySpan> joint = bandsSpan(f, bands);
+    const std::optional<FrequencySpan> opening = plotSpan(f, bands);
+    if (!joint || !opening)
         return std::nullopt;
-    const FrequencySpan hull{std::min(bands->lower, opening->lower),
-                             std::max(bands->upper, opening->upper)};
+    const FrequencySpan hull{std::min(joint->lower, opening->lower),
+                             std::max(joint->upper, opening->upper)};
     const double widening = std::pow(hull.upper / hull.lower, (zoomOutReach - 1) / 2);
     return drawable({hull.lower / widening, hull.upper * widening});
 }

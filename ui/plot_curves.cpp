@@ -68,6 +68,7 @@ bool sameParts(const StandardParts& a, const StandardParts& b)
 std::vector<CurveSlot> designSlots()
 {
     std::vector<CurveSlot> list;
+    list.reserve(curveRows.size());
     for (const CurveRow& row : curveRows)
         list.push_back({row.objectName, row.form == Form::LowPass ? 0U : 1U, row.parts});
     return list;

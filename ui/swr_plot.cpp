@@ -511,8 +511,14 @@ void SwrPlot::fitCurves()
     readout_->setMinimumHeight(lines * readout_->fontMetrics().lineSpacing() +
                                readout_->contentsMargins().top() +
                                readout_->contentsMargins().bottom());
+    // The smallest size holds the legend of the main window's design, six curves at most, whole
+    // beside the plot; a source of more makes it taller where the screen has room.
     if (!source_ || pages_->currentWidget() != view_->parentWidget())
         return;
+    if (curves <= plot::curveRows.size()) {
+        setMinimumHeight(smallestSize.height());
+        return;
+    }
     // The legend stands beside the plot, an entry a line of its font with Qt Charts' own room
     // round its marker, as tall as the chart's contents: the chart, with what it holds above and
     // below the legend, as tall as its entries need.
@@ -521,7 +527,10 @@ void SwrPlot::fitCurves()
         std::ranges::count_if(markers, [](const QLegendMarker* m) { return m->isVisible(); });
     const int entryHeight = QFontMetrics(chart_->legend()->font()).height() + legendEntryRoom;
     const int around = view_->height() - static_cast<int>(chart_->legend()->geometry().height());
-    int wanted = static_cast<int>(entries + 3) * entryHeight + around + height() - view_->height();
+    // The legend's own margins take some three entries' height more.
+    constexpr int legendMargins = 3;
+    int wanted = static_cast<int>(entries + legendMargins) * entryHeight + around + height() -
+                 view_->height();
     if (const QScreen* s = screen())
         wanted = std::min(
             wanted, s->availableGeometry().height() - expectedFrame({}, {}, style()).height());

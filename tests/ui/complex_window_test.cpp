@@ -22,6 +22,7 @@
 #include <cmath>
 #include <complex>
 #include <map>
+#include <ranges>
 
 #include "tests/case_name.h"
 #include "tests/circuit.h"
@@ -849,8 +850,8 @@ double solutionSwr(const std::vector<std::pair<QString, double>>& parts, double 
     const auto isShunt = [](const std::pair<QString, double>& p) { return p.first.endsWith('p'); };
     circuit::Impedance seen = load;
     // From the load back to the generator.
-    for (auto p = parts.rbegin(); p != parts.rend(); ++p)
-        seen = isShunt(*p) ? circuit::parallel(z(*p), seen) : seen + z(*p);
+    for (const auto& part : std::ranges::reverse_view(parts))
+        seen = isShunt(part) ? circuit::parallel(z(part), seen) : seen + z(part);
     return circuit::standingWaveRatio(seen, rs);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/swr_band.h"
 
@@ -50,14 +51,9 @@ std::optional<PartRatios> ratiosOf(const NetworkDetails& d, Form form, CurvePart
 
 // The SWR at the frequency e^logX times the design's.
 struct Response {
-    Form form;
-    double q;
-    PartRatios ratios;
+    const std::function<double(double frequencyRatio)>* swr;
 
-    double operator()(double logX) const
-    {
-        return scaledMismatch(form, q, ratios.series, ratios.shunt, std::exp(logX)).swr;
-    }
+    double operator()(double logX) const { return (*swr)(std::exp(logX)); }
 };
 
 class CurveBuilder {
@@ -109,20 +105,25 @@ private:
     std::vector<CurvePoint> points_;
 };
 
-// Both forms' SWR <= 2 bands with their margin, or absent for a frequency that is not positive.
-std::optional<FrequencySpan> bandsSpan(const NetworkDetails& d)
+// The SWR <= 2 bands with their margin, or absent for a frequency that is not positive.
+std::optional<FrequencySpan> bandsSpan(double f, std::span<const std::optional<FrequencyBand>> all)
 {
-    if (!(d.f > 0))
+    if (!(f > 0))
         return std::nullopt;
-    FrequencySpan bands{d.f, d.f};
-    for (const FormDetails* form : {&d.lowPass, &d.highPass}) {
-        if (!form->band)
+    FrequencySpan bands{f, f};
+    for (const std::optional<FrequencyBand>& band : all) {
+        if (!band)
             continue;
-        bands.lower = std::min(bands.lower, form->band->lower.value_or(d.f / openReach));
-        bands.upper = std::max(bands.upper, form->band->upper.value_or(d.f * openReach));
+        bands.lower = std::min(bands.lower, band->lower.value_or(f / openReach));
+        bands.upper = std::max(bands.upper, band->upper.value_or(f * openReach));
     }
     const double margin = std::pow(bands.upper / bands.lower, spanMargin);
     return FrequencySpan{bands.lower / margin, bands.upper * margin};
+}
+
+std::array<std::optional<FrequencyBand>, 2> formBands(const NetworkDetails& d)
+{
+    return {d.lowPass.band, d.highPass.band};
 }
 
 std::optional<FrequencySpan> drawable(const FrequencySpan& span)
@@ -136,12 +137,22 @@ std::optional<FrequencySpan> drawable(const FrequencySpan& span)
 
 std::optional<FrequencySpan> plotSpan(const NetworkDetails& d)
 {
-    std::optional<FrequencySpan> span = bandsSpan(d);
+    return plotSpan(d.f, formBands(d));
+}
+
+std::optional<FrequencySpan> widestSpan(const NetworkDetails& d)
+{
+    return widestSpan(d.f, formBands(d));
+}
+
+std::optional<FrequencySpan> plotSpan(double f, std::span<const std::optional<FrequencyBand>> bands)
+{
+    std::optional<FrequencySpan> span = bandsSpan(f, bands);
     if (!span)
         return std::nullopt;
     const auto* const band =
         std::find_if(amateurBands.begin(), amateurBands.end(),
-                     [&](const AmateurBand& b) { return b.lower <= d.f && d.f <= b.upper; });
+                     [&](const AmateurBand& b) { return b.lower <= f && f <= b.upper; });
     if (band != amateurBands.end()) {
         const double bandWidth = std::log(band->upper / band->lower);
         const double widest = bandWidth / bandShare;
@@ -154,38 +165,39 @@ std::optional<FrequencySpan> plotSpan(const NetworkDetails& d)
     return drawable(*span);
 }
 
-std::optional<FrequencySpan> widestSpan(const NetworkDetails& d)
+std::optional<FrequencySpan> widestSpan(double f,
+                                        std::span<const std::optional<FrequencyBand>> bands)
 {
-    const std::optional<FrequencySpan> bands = bandsSpan(d);
-    const std::optional<FrequencySpan> opening = plotSpan(d);
-    if (!bands || !opening)
+    const std::optional<FrequencySpan> joint = bandsSpan(f, bands);
+    const std::optional<FrequencySpan> opening = plotSpan(f, bands);
+    if (!joint || !opening)
         return std::nullopt;
-    const FrequencySpan hull{std::min(bands->lower, opening->lower),
-                             std::max(bands->upper, opening->upper)};
+    const FrequencySpan hull{std::min(joint->lower, opening->lower),
+                             std::max(joint->upper, opening->upper)};
     const double widening = std::pow(hull.upper / hull.lower, (zoomOutReach - 1) / 2);
     return drawable({hull.lower / widening, hull.upper * widening});
 }
 
-std::vector<CurvePoint> swrCurve(const NetworkDetails& d, Form form, CurveParts parts,
-                                 const FrequencySpan& span, double top)
+std::vector<CurvePoint> responseCurve(const std::function<double(double frequencyRatio)>& swr,
+                                      double f, const FrequencySpan& span, double top,
+                                      std::span<const double> turns)
 {
-    const std::optional<PartRatios> ratios = ratiosOf(d, form, parts);
-    if (!ratios || !(d.f > 0))
+    if (!(f > 0))
         return {};
-    const Response response{form, d.q, *ratios};
-    CurveBuilder curve(response, d.f, top);
+    const Response response{&swr};
+    CurveBuilder curve(response, f, top);
     // The even points fall on both sides of the frequencies where the curve may turn sharply
-    // down, which are points themselves: the design frequency, where the exact design matches,
-    // and the one where the parts built resonate (series and shunt reactances in the design's
-    // ratio), near which the SWR of a pair of a narrow-band design dips.
-    const double low = std::log(span.lower / d.f);
-    const double high = std::log(span.upper / d.f);
+    // down, which are points themselves: f, and the turns the caller names.
+    const double low = std::log(span.lower / f);
+    const double high = std::log(span.upper / f);
     std::vector<double> knots{low, high};
     if (low < 0 && 0 < high)
         knots.insert(knots.begin() + 1, 0.0);
-    const double resonance = -0.5 * (std::log(ratios->series) + std::log(ratios->shunt));
-    if (resonance > low && resonance < high && resonance != 0)
-        knots.insert(std::upper_bound(knots.begin(), knots.end(), resonance), resonance);
+    for (const double turn : turns) {
+        if (turn > low && turn < high && turn != 0 &&
+            std::find(knots.begin(), knots.end(), turn) == knots.end())
+            knots.insert(std::upper_bound(knots.begin(), knots.end(), turn), turn);
+    }
     double previous = low;
     double previousSwr = response(low);
     curve.add(previous, previousSwr);
@@ -197,13 +209,31 @@ std::vector<CurvePoint> swrCurve(const NetworkDetails& d, Form form, CurveParts 
             const double logX =
                 i == steps ? knots[k]
                            : from + width * static_cast<double>(i) / static_cast<double>(steps);
-            const double swr = response(logX);
-            curve.extend(previous, previousSwr, logX, swr);
+            const double swrThere = response(logX);
+            curve.extend(previous, previousSwr, logX, swrThere);
             previous = logX;
-            previousSwr = swr;
+            previousSwr = swrThere;
         }
     }
     return curve.take();
+}
+
+std::vector<CurvePoint> swrCurve(const NetworkDetails& d, Form form, CurveParts parts,
+                                 const FrequencySpan& span, double top)
+{
+    const std::optional<PartRatios> ratios = ratiosOf(d, form, parts);
+    if (!ratios || !(d.f > 0))
+        return {};
+    const double q = d.q;
+    const PartRatios r = *ratios;
+    const std::function<double(double)> swr = [form, q, r](double ratio) {
+        return scaledMismatch(form, q, r.series, r.shunt, ratio).swr;
+    };
+    // Beside the design frequency, where the exact design matches, the frequency where the parts
+    // built resonate (series and shunt reactances in the design's ratio), near which the SWR of a
+    // pair of a narrow-band design dips.
+    const std::array<double, 1> resonance{-0.5 * (std::log(r.series) + std::log(r.shunt))};
+    return responseCurve(swr, d.f, span, top, resonance);
 }
 
 std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, CurveParts parts,
@@ -212,7 +242,12 @@ std::optional<CurveSummary> summarizeCurve(const NetworkDetails& d, Form form, C
     const std::optional<PartRatios> ratios = ratiosOf(d, form, parts);
     if (curve.empty() || !ratios)
         return std::nullopt;
-    const Response response{form, d.q, *ratios};
+    const double q = d.q;
+    const PartRatios r = *ratios;
+    const std::function<double(double)> swr = [form, q, r](double ratio) {
+        return scaledMismatch(form, q, r.series, r.shunt, ratio).swr;
+    };
+    const Response response{&swr};
     const auto logX = [&](const CurvePoint& p) { return std::log(p.megahertz / d.f); };
     // A point held at the ceiling is compared by its own SWR.
     const auto swrOf = [&](const CurvePoint& p) {

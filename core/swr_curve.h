@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,9 +38,17 @@ struct FrequencySpan {
 // frequency that is not positive, or edges beyond the range of doubles).
 std::optional<FrequencySpan> plotSpan(const NetworkDetails& details);
 
+// The same rule for any set of curves designed for f, each with its SWR <= 2 band (absent where
+// a curve has none), as the complex load's solutions are.
+std::optional<FrequencySpan> plotSpan(double f,
+                                      std::span<const std::optional<FrequencyBand>> bands);
+
 // The widest span a plot zooms out to: the joint SWR <= 2 bands with their margin and the opening
 // span, together, four times as wide about their middle. Absent where plotSpan is.
 std::optional<FrequencySpan> widestSpan(const NetworkDetails& details);
+
+std::optional<FrequencySpan> widestSpan(double f,
+                                        std::span<const std::optional<FrequencyBand>> bands);
 
 // The narrowest span a plot zooms in to, as the ratio of its upper edge to its lower one: some
 // 1.4 Hz at 14 MHz, a million times wider than doubles can still label.
@@ -58,6 +67,14 @@ struct CurvePoint {
 // beyond curveCeiling is held there. Empty where the form has no such pair.
 std::vector<CurvePoint> swrCurve(const NetworkDetails& details, Form form, CurveParts parts,
                                  const FrequencySpan& span, double top = plotSwrTop);
+
+// The curve of any response about f, refined as swrCurve refines its curves: swr gives the SWR
+// at a frequency as a ratio to f; turns are the natural logarithms of further frequency ratios
+// where the curve may turn sharply, each made a point where it lies within the span. Empty where
+// f is not positive.
+std::vector<CurvePoint> responseCurve(const std::function<double(double frequencyRatio)>& swr,
+                                      double f, const FrequencySpan& span, double top = plotSwrTop,
+                                      std::span<const double> turns = {});
 
 // The SWR the generator sees at one frequency (MHz) with the form built from the given parts,
 // from the core's network response, as swrCurve computes its points but not held at a ceiling.

@@ -33,6 +33,7 @@
 #include "ui/colours.h"
 #include "ui/detail_lines.h"
 #include "ui/form_table.h"
+#include "ui/plot_curves.h"
 #include "ui/texts.h"
 
 namespace tonvella {
@@ -52,22 +53,12 @@ struct NamedPart {
     const MatchingPart* part;
 };
 
+// In the order they stand from the generator to the load, named as the plot names them too.
 std::vector<NamedPart> namedParts(const ComplexSolution& s)
 {
     std::vector<NamedPart> parts;
-    if (s.series) {
-        const bool coil = s.series->kind == PartKind::Coil;
-        parts.push_back({utf8(coil ? text::seriesCoilName : text::seriesCapacitorName), coil, true,
-                         &*s.series});
-    }
-    if (s.shunt) {
-        const bool coil = s.shunt->kind == PartKind::Coil;
-        parts.push_back(
-            {utf8(coil ? text::shuntCoilName : text::shuntCapacitorName), coil, false, &*s.shunt});
-    }
-    // In the order they stand from the generator to the load.
-    if (parts.size() == 2 && s.shuntSide == DiagramPair::GeneratorSide)
-        std::swap(parts[0], parts[1]);
+    for (const plot::SolutionPart& p : plot::solutionParts(s))
+        parts.push_back({utf8(p.name), p.inductor, p.series, p.part});
     return parts;
 }
 
@@ -405,8 +396,20 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     calculate_->setObjectName(QStringLiteral("ComplexCalculate"));
     calculate_->setAutoDefault(true);
     connect(calculate_, &QPushButton::clicked, this, &ComplexLoadWindow::calculateClicked);
+    showResponse_ = new QAction(utf8(texts::showResponseItem), this);
+    showResponse_->setShortcut(QKeySequence(QString::fromLatin1(texts::showResponseShortcut)));
+    showResponse_->setShortcutContext(Qt::WindowShortcut);
+    connect(showResponse_, &QAction::triggered, this, &ComplexLoadWindow::showResponse);
+    addAction(showResponse_);
+    showPlot_ = new QPushButton(utf8(texts::showResponseItem), content);
+    showPlot_->setObjectName(QStringLiteral("ComplexShowResponse"));
+    showPlot_->setAutoDefault(true);
+    showPlot_->setToolTip(utf8(texts::showResponseDescription)
+                              .arg(showResponse_->shortcut().toString(QKeySequence::NativeText)));
+    connect(showPlot_, &QPushButton::clicked, this, &ComplexLoadWindow::showResponse);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(calculate_);
+    buttonRow->addWidget(showPlot_);
     buttonRow->addStretch();
     layout->addLayout(buttonRow);
 
@@ -450,6 +453,8 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
         setTabOrder(previous, label);
         previous = label;
     }
+    // The plot of the solutions after them, as what follows from reading them.
+    setTabOrder(previous, showPlot_);
     entries_.front()->setFocus();
 
     copyAll_ = new QAction(utf8(text::copyAllItem), this);
@@ -470,10 +475,14 @@ ComplexLoadWindow::ComplexLoadWindow(QWidget* mainWindow, MessageSink showMessag
     menu_ = new QMenu(this);
     menu_->addAction(copySelection_);
     menu_->addAction(copyAll_);
+    menu_->addAction(showResponse_);
     setAccessibleDescription(
         utf8(text::copyHint)
             .arg(copyAll_->shortcut().toString(QKeySequence::NativeText),
-                 QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+                 QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)) +
+        QLatin1Char(' ') +
+        utf8(texts::showResponseDescription)
+            .arg(showResponse_->shortcut().toString(QKeySequence::NativeText)));
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -536,6 +545,40 @@ void ComplexLoadWindow::showMatch(const ComplexMatch& match)
     }
     report_ = texts.report;
     copyAll_->setEnabled(true);
+    match_ = match;
+    followInPlot();
+}
+
+void ComplexLoadWindow::showResponse()
+{
+    if (plot_ == nullptr)
+        plot_ = makeResponsePlot(this);
+    QWidget* window = plot_->window();
+    window->show();
+    followInPlot();
+    window->raise();
+    window->activateWindow();
+}
+
+// The plot draws the solutions shown while it is open; closed, it is drawn again when shown.
+void ComplexLoadWindow::followInPlot()
+{
+    if (plot_ == nullptr || !plot_->window()->isVisible())
+        return;
+    if (!match_) {
+        plot_->showEmpty(text::plotNoResults);
+        return;
+    }
+    if (match_->solutions.empty()) {
+        plot_->showEmpty(text::plotNoNetwork);
+        return;
+    }
+    const std::optional<plot::PlotCurves> curves =
+        plot::complexCurves(*match_, QLocale().decimalPoint().toStdString());
+    if (curves)
+        plot_->showCurves(*curves);
+    else
+        plot_->showEmpty(texts::plot::noSpan);
 }
 
 QLabel* ComplexLoadWindow::selectedLabel() const

@@ -10,6 +10,7 @@
 
 #include "core/complex_load.h"
 #include "ui/form1.h"
+#include "ui/response_plot.h"
 
 class QAction;
 class QLabel;
@@ -48,6 +49,10 @@ public:
     // beginning "Soluzione N:", with its details; empty before a calculation.
     QString report() const;
 
+    // The SWR plot of the solutions shown (Ctrl+R), made when first asked for; it follows each
+    // "Calcola" while it is open.
+    void showResponse();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -58,6 +63,7 @@ private:
     void showMatch(const ComplexMatch& match);
     void fitToScreen();
     QLabel* selectedLabel() const;
+    void followInPlot();
 
     MessageSink showMessage_;
     std::array<QLineEdit*, 4> entries_{};
@@ -74,6 +80,10 @@ private:
     QAction* copySelection_ = nullptr;
     QMenu* menu_ = nullptr;
     QString report_;
+    QPushButton* showPlot_ = nullptr;
+    QAction* showResponse_ = nullptr;
+    std::optional<ComplexMatch> match_;
+    ResponsePlot* plot_ = nullptr;  // a child of this window, once opened
 };
 
 }  // namespace tonvella

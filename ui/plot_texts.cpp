@@ -104,50 +104,65 @@ std::string curveName(const NetworkDetails& details, const CurveRow& row,
 std::string legendEntry(const NetworkDetails& details, const CurveRow& row,
                         std::span<const CurvePoint> curve, std::string_view separator, double top)
 {
-    std::string name = curveName(details, row, separator);
+    return legendEntry(curveName(details, row, separator), curve, separator, top);
+}
+
+std::string legendEntry(std::string_view name, std::span<const CurvePoint> curve,
+                        std::string_view separator, double top)
+{
     const bool aboveTop = !curve.empty() && std::ranges::all_of(curve, [top](const CurvePoint& p) {
         return p.swr > top;
     });
     if (aboveTop)
         return fill(text::aboveTopEntry, {name, engineering::shortest(top, separator)});
-    return name;
+    return std::string(name);
 }
 
 std::string designFrequency(const NetworkDetails& details, std::string_view separator)
 {
-    return fill(text::designFrequency, {engineering::shortest(details.f, separator)});
+    return designFrequency(details.f, separator);
+}
+
+std::string designFrequency(double megahertz, std::string_view separator)
+{
+    return fill(text::designFrequency, {engineering::shortest(megahertz, separator)});
 }
 
 std::string description(const NetworkDetails& details, const FrequencySpan& span,
                         const Curves& curves, std::string_view separator, double top)
 {
+    const PlotCurves source{details.f, span, span, designSlots(), namedCurves(details, separator)};
+    DrawnCurves drawn;
+    for (const NamedCurve& c : source.curves)
+        drawn.push_back(curves.at(c.slot));
+    return description(source, span, drawn, separator, top);
+}
+
+std::string description(const PlotCurves& source, const FrequencySpan& span,
+                        const DrawnCurves& curves, std::string_view separator, double top)
+{
     const auto mhz = [&](double v) { return engineering::significant(v, spanDigits, separator); };
-    std::string words = fill(text::description, {mhz(span.lower), mhz(span.upper),
-                                                 engineering::shortest(details.f, separator)});
-    for (std::size_t i = 0; i < curveRows.size(); ++i) {
-        const CurveRow& row = curveRows[i];
-        if (!drawn(details, row))
-            continue;
-        const std::optional<CurveSummary> s =
-            summarizeCurve(details, row.form, row.parts, curves.at(i));
+    std::string words =
+        fill(text::description, {mhz(span.lower), mhz(span.upper),
+                                 engineering::shortest(source.designFrequency, separator)});
+    for (std::size_t i = 0; i < source.curves.size() && i < curves.size(); ++i) {
+        const NamedCurve& c = source.curves[i];
+        const std::optional<CurveSummary> s = c.summary(curves[i]);
         if (!s)
             continue;
-        const std::string name = curveName(details, row, separator);
         words += ' ';
         if (s->lowest.swr > top) {
-            words += fill(text::curveAboveTop, {name, engineering::shortest(top, separator)});
+            words += fill(text::curveAboveTop, {c.name, engineering::shortest(top, separator)});
             continue;
         }
         const std::string swr = engineering::swr(s->lowest.swr, separator);
         const std::string at = mhz(s->lowest.megahertz);
         // The band the details give, as the tooltip states it; the curve's own where the parts
         // match within SWR 2 only away from the design frequency.
-        const FormDetails& form = formOf(details, row.form);
-        const std::optional<FrequencyBand>& detailsBand =
-            row.parts == CurveParts::Exact ? form.band : pairOf(form, row.parts)->band;
-        const std::optional<FrequencyBand>& band = detailsBand ? detailsBand : s->band;
-        words += band ? fill(text::curveInBand, {name, swr, at, bandWords(*band, span, separator)})
-                      : fill(text::curveOutOfBand, {name, swr, at});
+        const std::optional<FrequencyBand>& band = c.band ? c.band : s->band;
+        words += band
+                     ? fill(text::curveInBand, {c.name, swr, at, bandWords(*band, span, separator)})
+                     : fill(text::curveOutOfBand, {c.name, swr, at});
     }
     const std::span<const AmateurBand> bands = bandsWithin(span);
     if (!bands.empty()) {

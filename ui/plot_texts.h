@@ -14,6 +14,7 @@
 
 #include "core/network_details.h"
 #include "core/swr_curve.h"
+#include "ui/plot_curves.h"
 
 namespace tonvella::plot {
 
@@ -57,8 +58,13 @@ std::string legendEntry(const NetworkDetails& details, const CurveRow& row,
                         std::span<const CurvePoint> curve, std::string_view separator,
                         double top = plotSwrTop);
 
+// The legend's entry for a curve of this name, as above.
+std::string legendEntry(std::string_view name, std::span<const CurvePoint> curve,
+                        std::string_view separator, double top = plotSwrTop);
+
 // The mark at the design frequency: "f = 14,2 MHz".
 std::string designFrequency(const NetworkDetails& details, std::string_view separator);
+std::string designFrequency(double megahertz, std::string_view separator);
 
 // What a screen reader hears of the plot: the span and the design frequency, then each curve
 // drawn, its lowest SWR and its band with SWR <= 2 (the details' band, as the tooltips state it),
@@ -66,6 +72,12 @@ std::string designFrequency(const NetworkDetails& details, std::string_view sepa
 // the plot.
 std::string description(const NetworkDetails& details, const FrequencySpan& span,
                         const Curves& curves, std::string_view separator, double top = plotSwrTop);
+
+// The same for any source's curves, drawn as given (one a curve of the source, in its order):
+// each curve's band is the one its details state, else its own.
+std::string description(const PlotCurves& source, const FrequencySpan& span,
+                        const DrawnCurves& curves, std::string_view separator,
+                        double top = plotSwrTop);
 
 // The readout at a cursor over the design's curves (plot::readout of ui/plot_curves.h).
 std::string readout(const NetworkDetails& details, double megahertz, std::string_view unit,

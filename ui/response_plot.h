@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/network_details.h"
+#include "ui/plot_curves.h"
 
 class QWidget;
 
@@ -27,11 +30,15 @@ public:
     virtual QWidget* window() = 0;
     // Draws the curves of a design, replacing whatever was shown.
     virtual void showDesign(const NetworkDetails& details) = 0;
+    // Draws any source's curves, replacing whatever was shown.
+    virtual void showCurves(const plot::PlotCurves& source) = 0;
     // Empties the plot, saying in one line why.
     virtual void showEmpty(EmptyPlot reason) = 0;
+    virtual void showEmpty(std::string_view line) = 0;
 };
 
-// The window for a main window, hidden until shown.
+// The window for a main window, or for another window whose curves it draws (the complex
+// load's), hidden until shown.
 ResponsePlot* makeResponsePlot(QWidget* mainWindow);
 
 }  // namespace tonvella

@@ -40,8 +40,9 @@ struct PlotColours {
     QColor background;
     QColor text;
     QColor grid;
-    QColor lowPass;
-    QColor highPass;
+    // The curves' families: the main window's low-pass and high-pass forms, or a complex load's
+    // first to fourth solution.
+    std::array<QColor, 4> families;
     QColor limit;   // the SWR 2 line
     QColor design;  // the mark at the design frequency
     QColor band;    // the amateur bands' strips
@@ -52,8 +53,8 @@ const PlotColours lightColours{
     .background = QColor(0xff, 0xff, 0xff),
     .text = QColor(0x00, 0x00, 0x00),
     .grid = QColor(0xd8, 0xd8, 0xd8),
-    .lowPass = QColor(0x1a, 0x5f, 0xb4),
-    .highPass = QColor(0xc6, 0x46, 0x00),
+    .families = {QColor(0x1a, 0x5f, 0xb4), QColor(0xc6, 0x46, 0x00), QColor(0x8e, 0x24, 0xaa),
+                 QColor(0x00, 0x6d, 0x77)},
     .limit = QColor(0x2e, 0x7d, 0x32),
     .design = QColor(0x55, 0x55, 0x55),
     .band = QColor(0xdc, 0xcb, 0x80),
@@ -64,8 +65,8 @@ const PlotColours darkColours{
     .background = QColor(0x1e, 0x1e, 0x1e),
     .text = QColor(0xff, 0xff, 0xff),
     .grid = QColor(0x44, 0x44, 0x44),
-    .lowPass = QColor(0x78, 0xae, 0xed),
-    .highPass = QColor(0xff, 0xa3, 0x48),
+    .families = {QColor(0x78, 0xae, 0xed), QColor(0xff, 0xa3, 0x48), QColor(0xe0, 0x8c, 0xf0),
+                 QColor(0x4f, 0xd1, 0xd9)},
     .limit = QColor(0x8f, 0xd1, 0x8f),
     .design = QColor(0xb8, 0xb8, 0xb8),
     .band = QColor(0x54, 0x4a, 0x28),
@@ -131,9 +132,10 @@ SwrChart::SwrChart()
     addAxis(frequencyAxis_, Qt::AlignBottom);
     addAxis(swrAxis_, Qt::AlignLeft);
 
-    for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
         curves_[i] = new QLineSeries;
-        curves_[i]->setObjectName(QString::fromLatin1(plot::curveRows[i].objectName));
+        if (i < slots_.size())
+            curves_[i]->setObjectName(text(slots_[i].objectName));
     }
     limit_->setObjectName(QStringLiteral("swrLimit"));
     limit_->setName(text(texts::plot::swrLimitLine));
@@ -168,8 +170,19 @@ void SwrChart::setSwrTop(double top)
 bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& span,
                           const plot::Curves& curves, std::string_view separator)
 {
-    const QString designWords = text(plot::designFrequency(details, separator));
-    if (!scale_->show(span, details.f, designWords, std::string(separator)))
+    plot::PlotCurves source{details.f, span, span, plot::designSlots(),
+                            plot::namedCurves(details, separator)};
+    plot::DrawnCurves drawn;
+    for (const plot::NamedCurve& c : source.curves)
+        drawn.push_back(curves.at(c.slot));
+    return showCurves(source, span, drawn, separator);
+}
+
+bool SwrChart::showCurves(const plot::PlotCurves& source, const FrequencySpan& span,
+                          const plot::DrawnCurves& curves, std::string_view separator)
+{
+    const QString designWords = text(plot::designFrequency(source.designFrequency, separator));
+    if (!scale_->show(span, source.designFrequency, designWords, std::string(separator)))
         return false;
     span_ = span;
     // Qt Charts strokes a series' outline anew whenever its points, its axis's range or the plot
@@ -178,29 +191,47 @@ bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& sp
     // painted in, not again in a second frame after the layout has changed.
     for (QLineSeries* series : curves_)
         series->clear();
+    const bool newSlots =
+        source.curveSlots.size() != slots_.size() ||
+        !std::equal(source.curveSlots.begin(), source.curveSlots.end(), slots_.begin(),
+                    [](const plot::CurveSlot& a, const plot::CurveSlot& b) {
+                        return a.objectName == b.objectName && a.colour == b.colour &&
+                               a.parts == b.parts;
+                    });
+    if (newSlots) {
+        slots_ = source.curveSlots;
+        for (std::size_t i = 0; i < curves_.size(); ++i)
+            curves_[i]->setObjectName(i < slots_.size() ? text(slots_[i].objectName) : QString());
+        applyPens();
+    }
     frequencyAxis_->setRange(span.lower, span.upper);
     frequencyAxis_->setTitleText(scale_->title());
-    std::array<bool, plot::curveRows.size()> shown{};
-    for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
-        const plot::CurveRow& row = plot::curveRows[i];
-        shown.at(i) = !curves[i].empty() && plot::drawn(details, row);
-        curves_[i]->setName(shown.at(i)
-                                ? text(plot::legendEntry(details, row, curves[i], separator, top_))
-                                : QString());
-        legend()->markers(curves_[i]).constFirst()->setVisible(shown.at(i));
+    std::array<const std::vector<CurvePoint>*, plot::mostCurves> shown{};
+    std::array<QString, plot::mostCurves> names;
+    for (std::size_t i = 0; i < source.curves.size() && i < curves.size(); ++i) {
+        const plot::NamedCurve& c = source.curves[i];
+        if (c.slot >= curves_.size() || curves[i].empty())
+            continue;
+        shown.at(c.slot) = &curves[i];
+        names.at(c.slot) = text(plot::legendEntry(c.name, curves[i], separator, top_));
+    }
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
+        curves_[i]->setName(names.at(i));
+        legend()->markers(curves_[i]).constFirst()->setVisible(shown.at(i) != nullptr);
     }
     limit_->replace({QPointF(span.lower, bandSwrLimit), QPointF(span.upper, bandSwrLimit)});
-    design_->replace({QPointF(details.f, swrAxis_->min()), QPointF(details.f, top_)});
+    design_->replace(
+        {QPointF(source.designFrequency, swrAxis_->min()), QPointF(source.designFrequency, top_)});
     design_->setName(designWords);
     // The legend as wide as its longest entry, the plot taking what is left: no entry cut short.
     legend()->setMinimumWidth(0);
     legend()->setMinimumWidth(legend()->effectiveSizeHint(Qt::PreferredSize).width());
-    strips_->show(span, details.f);
+    strips_->show(span, source.designFrequency);
     if (QGraphicsLayout* l = layout())
         l->activate();
-    for (std::size_t i = 0; i < plot::curveRows.size(); ++i)
-        if (shown.at(i))
-            curves_[i]->replace(toPoints(curves[i]));
+    for (std::size_t i = 0; i < curves_.size(); ++i)
+        if (shown.at(i) != nullptr)
+            curves_[i]->replace(toPoints(*shown.at(i)));
     return true;
 }
 
@@ -274,9 +305,9 @@ std::optional<double> SwrChart::frequencyAt(const QPointF& position) const
                       span_.upper);
 }
 
-QPen SwrChart::curvePen(std::size_t row) const
+QPen SwrChart::curvePen(std::size_t slot) const
 {
-    return curves_.at(row)->pen();
+    return curves_.at(slot)->pen();
 }
 
 void SwrChart::setTextFont(const QFont& font)
@@ -290,6 +321,22 @@ void SwrChart::setTextFont(const QFont& font)
          {static_cast<QAbstractAxis*>(frequencyAxis_), static_cast<QAbstractAxis*>(swrAxis_)}) {
         axis->setLabelsFont(font);
         axis->setTitleFont(font);
+    }
+}
+
+void SwrChart::applyPens()
+{
+    const PlotColours& c = dark_ ? darkColours : lightColours;
+    for (std::size_t i = 0; i < slots_.size() && i < curves_.size(); ++i) {
+        const plot::CurveSlot& slot = slots_[i];
+        QPen pen(c.families.at(slot.colour % c.families.size()), curveWidth);
+        // The exact parts solid; their E12 pair dashed, their E24 pair dotted: short enough that
+        // the legend's marks show them too.
+        if (slot.parts == CurveParts::E12)
+            pen.setDashPattern({3, 2});
+        else if (slot.parts == CurveParts::E24)
+            pen.setDashPattern({1, 1.5});
+        curves_[i]->setPen(pen);
     }
 }
 
@@ -307,17 +354,8 @@ void SwrChart::setDark(bool dark)
         axis->setGridLineColor(c.grid);
         axis->setMinorGridLineColor(c.grid.lighter(dark ? 70 : 108));
     }
-    for (std::size_t i = 0; i < plot::curveRows.size(); ++i) {
-        const plot::CurveRow& row = plot::curveRows[i];
-        QPen pen(row.form == Form::LowPass ? c.lowPass : c.highPass, curveWidth);
-        // The exact design solid; its E12 pair dashed, its E24 pair dotted: short enough that the
-        // legend's marks show them too.
-        if (row.parts == CurveParts::E12)
-            pen.setDashPattern({3, 2});
-        else if (row.parts == CurveParts::E24)
-            pen.setDashPattern({1, 1.5});
-        curves_[i]->setPen(pen);
-    }
+    dark_ = dark;
+    applyPens();
     QPen limitPen(c.limit, curveWidth);
     limitPen.setDashPattern({1, 2});
     limit_->setPen(limitPen);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/plot_curves.h"
 #include "ui/plot_texts.h"
 
 class QGraphicsLineItem;
@@ -28,8 +29,12 @@ class SwrChart : public QChart {
 public:
     SwrChart();
 
-    // The curves of a design across the span, each drawn row named as its legend entry says;
-    // false where the frequency axis cannot label the span, and the chart is not to be shown.
+    // A source's curves across the span, as drawn (one a curve of the source, in its order), each
+    // in its slot's series and named as its legend entry says; false where the frequency axis
+    // cannot label the span, and the chart is not to be shown.
+    bool showCurves(const plot::PlotCurves& source, const FrequencySpan& span,
+                    const plot::DrawnCurves& curves, std::string_view separator);
+    // The curves of the main window's design, each drawn row's in its row's series.
     bool showDesign(const NetworkDetails& details, const FrequencySpan& span,
                     const plot::Curves& curves, std::string_view separator);
     // The SWR axis from 1 to this top (plotSwrTops), for the next showDesign.
@@ -39,8 +44,9 @@ public:
     void setDark(bool dark);
     void setTextFont(const QFont& font);
 
-    // The pen a row of plot::curveRows is drawn with, in the theme set last.
-    QPen curvePen(std::size_t row) const;
+    // The pen a slot of the source shown last (a row of plot::curveRows before any) is drawn
+    // with, in the theme set last.
+    QPen curvePen(std::size_t slot) const;
 
     const BandStrips& strips() const { return *strips_; }
     const FrequencyAxis& frequencyScale() const { return *scale_; }
@@ -60,7 +66,11 @@ public:
 private:
     QLogValueAxis* frequencyAxis_;
     QValueAxis* swrAxis_;
-    std::array<QLineSeries*, plot::curveRows.size()> curves_{};
+    void applyPens();
+
+    std::array<QLineSeries*, plot::mostCurves> curves_{};
+    std::vector<plot::CurveSlot> slots_ = plot::designSlots();
+    bool dark_ = false;
     QLineSeries* limit_;
     QLineSeries* design_;
     BandStrips* strips_;

@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -58,8 +60,12 @@ constexpr QSize smallestSize(760, 400);
 constexpr double wheelZoom = 0.8;
 // A press moved farther than this (pixels) drags a span to zoom to; less, it is a click.
 constexpr double dragDistance = 4;
-// The readout takes this many lines at least: six curves' values at the smallest width.
+// The readout takes this many lines at least: six curves' values at the smallest width; and a
+// line for every two curves beyond.
 constexpr int readoutLines = 3;
+constexpr std::size_t curvesALine = 2;
+// The pixels Qt Charts sets round a legend entry's line of text.
+constexpr int legendEntryRoom = 8;
 // The markers' list shows this many lines before it scrolls.
 constexpr int markerRows = 3;
 
@@ -69,7 +75,9 @@ public:
 
     QWidget* window() override { return this; }
     void showDesign(const NetworkDetails& details) override;
+    void showCurves(const plot::PlotCurves& source) override;
     void showEmpty(EmptyPlot reason) override;
+    void showEmpty(std::string_view line) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +89,9 @@ protected:
 private:
     void showText(const QString& line);
     void placeOnScreen();
+    // Room for the readout of every curve of the source, and the smallest height at which its
+    // legend is whole beside the plot.
+    void fitCurves();
     // The readout's cursor at a frequency, or none: its line and its words.
     void moveCursor(std::optional<double> megahertz);
     bool cursorEvent(QEvent* event);
@@ -106,7 +117,6 @@ private:
     QLabel* message_;
     QLabel* readout_;
     QListWidget* markerList_;
-    std::optional<NetworkDetails> details_;
     std::optional<plot::PlotCurves> source_;
     FrequencySpan span_{1, 10};
     double top_ = plotSwrTop;
@@ -180,9 +190,7 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     setFont(font);
     // Room for the readout of every curve, so that the plot above keeps its size, and a frequency
     // its place under the mouse, as the readout's words change.
-    readout_->setMinimumHeight(readoutLines * readout_->fontMetrics().lineSpacing() +
-                               readout_->contentsMargins().top() +
-                               readout_->contentsMargins().bottom());
+    fitCurves();
     chart_->setTextFont(font);
     applyColours();
 }
@@ -376,13 +384,14 @@ void SwrPlot::showMenu(const QPoint& position)
 
 void SwrPlot::redraw()
 {
-    if (!source_ || !details_)
+    if (!source_)
         return;
-    plot::Curves curves;
+    plot::DrawnCurves curves;
+    curves.reserve(source_->curves.size());
     for (const plot::NamedCurve& c : source_->curves)
-        curves.at(c.slot) = c.curve(span_, top_);
+        curves.push_back(c.curve(span_, top_));
     chart_->setSwrTop(top_);
-    if (!chart_->showDesign(*details_, span_, curves, separator_)) {
+    if (!chart_->showCurves(*source_, span_, curves, separator_)) {
         showText(text(texts::plot::noSpan));
         return;
     }
@@ -390,10 +399,11 @@ void SwrPlot::redraw()
     const std::optional<double> cursor = chart_->cursor();
     moveCursor(cursor && *cursor >= span_.lower && *cursor <= span_.upper ? cursor : std::nullopt);
     showMarkerList();
-    const QString words = text(plot::description(*details_, span_, curves, separator_, top_));
+    const QString words = text(plot::description(*source_, span_, curves, separator_, top_));
     view_->setAccessibleDescription(words);
     setAccessibleDescription(words);
     pages_->setCurrentWidget(view_->parentWidget());
+    fitCurves();
 }
 
 void SwrPlot::zoomTo(const FrequencySpan& span)
@@ -491,6 +501,40 @@ void SwrPlot::placeOnScreen()
     move(placeWithin(wanted, available));
 }
 
+void SwrPlot::fitCurves()
+{
+    const std::size_t curves = source_ ? source_->curves.size() : 0;
+    const int lines =
+        std::max(readoutLines, static_cast<int>((curves + curvesALine - 1) / curvesALine));
+    readout_->setMinimumHeight(lines * readout_->fontMetrics().lineSpacing() +
+                               readout_->contentsMargins().top() +
+                               readout_->contentsMargins().bottom());
+    // The smallest size holds the legend of the main window's design, six curves at most, whole
+    // beside the plot; a source of more makes it taller where the screen has room.
+    if (!source_ || pages_->currentWidget() != view_->parentWidget())
+        return;
+    if (curves <= plot::curveRows.size()) {
+        setMinimumHeight(smallestSize.height());
+        return;
+    }
+    // The legend stands beside the plot, an entry a line of its font with Qt Charts' own room
+    // round its marker, as tall as the chart's contents: the chart, with what it holds above and
+    // below the legend, as tall as its entries need.
+    const QList<QLegendMarker*> markers = chart_->legend()->markers();
+    const auto entries =
+        std::ranges::count_if(markers, [](const QLegendMarker* m) { return m->isVisible(); });
+    const int entryHeight = QFontMetrics(chart_->legend()->font()).height() + legendEntryRoom;
+    const int around = view_->height() - static_cast<int>(chart_->legend()->geometry().height());
+    // The legend's own margins take some three entries' height more.
+    constexpr int legendMargins = 3;
+    int wanted = static_cast<int>(entries + legendMargins) * entryHeight + around + height() -
+                 view_->height();
+    if (const QScreen* s = screen())
+        wanted = std::min(
+            wanted, s->availableGeometry().height() - expectedFrame({}, {}, style()).height());
+    setMinimumHeight(std::max(smallestSize.height(), wanted));
+}
+
 void SwrPlot::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -518,12 +562,17 @@ void SwrPlot::applyColours()
 // values, so that a design changed a little is read at the same frequencies, and the others go.
 void SwrPlot::showDesign(const NetworkDetails& details)
 {
-    source_ = plot::designCurves(details, separator_);
-    if (!source_) {
+    const std::optional<plot::PlotCurves> source = plot::designCurves(details, separator_);
+    if (!source) {
         showText(text(texts::plot::noSpan));
         return;
     }
-    details_ = details;
+    showCurves(*source);
+}
+
+void SwrPlot::showCurves(const plot::PlotCurves& source)
+{
+    source_ = source;
     std::erase_if(markers_, [this](double f) {
         return f < source_->opening.lower || f > source_->opening.upper;
     });
@@ -536,9 +585,13 @@ void SwrPlot::showEmpty(EmptyPlot reason)
     showText(text(reason == EmptyPlot::NoNetwork ? texts::plot::noNetwork : texts::plot::cleared));
 }
 
+void SwrPlot::showEmpty(std::string_view line)
+{
+    showText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+}
+
 void SwrPlot::showText(const QString& line)
 {
-    details_.reset();
     source_.reset();
     markers_.clear();
     chart_->showMarkers(markers_);

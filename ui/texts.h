@@ -185,10 +185,13 @@ inline constexpr const char* markerLine = "%1 %2";
 
 inline constexpr const char* lowPass = "Passa-basso";
 inline constexpr const char* highPass = "Passa-alto";
-// A form's pair of standard values: the form, the series (E12 or E24, or both where the pairs are
-// the same), then the two parts' names and values in the result boxes' order (L and C, L1 and C1).
+// A form's (or a complex load's solution's) pair of standard values: the form, the series (E12 or
+// E24, or both where the pairs are the same), then the two parts' names and values in the result
+// boxes' order (L and C, L1 and C1).
 inline constexpr const char* standardPair = "%1 %2: %3 %4, %5 %6";
 inline constexpr const char* bothSeries = "%1 ed %2";
+// A one-part network's standard part: the solution, the series, the part's name and value.
+inline constexpr const char* standardPart = "%1 %2: %3 %4";
 // A legend entry whose whole curve lies above the plot's top.
 inline constexpr const char* aboveTopEntry = "%1 (sopra ROS %2, fuori dal grafico)";
 inline constexpr const char* swrLimitLine = "ROS 2";
@@ -313,6 +316,12 @@ inline constexpr const char* quality = "Q al nodo della rete: %1";
 inline constexpr const char* lossesOnePart =
     "Perdite (Q a vuoto: %1 %2): %3 % della potenza in ingresso (%4 dB)";
 inline constexpr const char* heatOnePart = "Potenza dissipata con 1 kW in ingresso: %1 %2 W";
+
+// What the SWR plot of the solutions says when it has no curve to show.
+inline constexpr const char* plotNoResults =
+    "Nessuna curva: scrivi i valori nella finestra del carico complesso e premi Calcola.";
+inline constexpr const char* plotNoNetwork =
+    "Nessuna curva: con R uguale a Rs e X nulla non occorre rete adattatrice.";
 
 // The schematic, as a screen reader describes it.
 inline constexpr const char* schematicName = "Schema della soluzione %1: %2";

@@ -2,20 +2,30 @@
 // the main window, typing into its entries and pressing "Calcola".
 #include <QAccessible>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
+#include <cmath>
+#include <complex>
 #include <map>
+#include <ranges>
 
 #include "tests/case_name.h"
+#include "tests/circuit.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/themes.h"
 
@@ -758,6 +768,243 @@ TEST_P(ComplexThemeTest, ReadableAndOnTheScreen)
         for (int x = 0; x < text.width(); ++x)
             best = std::max(best, contrast(text.pixel(x, y), background));
     EXPECT_GE(best, 7.0) << GetParam().name;
+}
+
+// The SWR plot of the solutions, opened from the complex window by Ctrl+R or its button: a window
+// of its own, apart from the main window's plot.
+class ComplexPlotTest : public ComplexWindowTest {
+protected:
+    static QWidget* complexPlot()
+    {
+        const QList<QWidget*> found = complexWindow()->findChildren<QWidget*>(
+            QStringLiteral("ResponsePlot"), Qt::FindDirectChildrenOnly);
+        EXPECT_LE(found.size(), 1);
+        return found.isEmpty() ? nullptr : found.constFirst();
+    }
+    static QChartView* view(QWidget* plot)
+    {
+        return plot->findChild<QChartView*>(QStringLiteral("ResponseChart"));
+    }
+    static QLineSeries* series(QWidget* plot, const QString& name)
+    {
+        for (QAbstractSeries* s : view(plot)->chart()->series())
+            if (s->objectName() == name)
+                return qobject_cast<QLineSeries*>(s);
+        return nullptr;
+    }
+    static QStringList legend(QWidget* plot)
+    {
+        QStringList names;
+        for (QLegendMarker* m : view(plot)->chart()->legend()->markers())
+            if (m->isVisible())
+                names << m->label();
+        return names;
+    }
+    // The one line the plot shows instead of a chart, or nothing while it shows the chart.
+    static QString emptyText(QWidget* plot)
+    {
+        if (view(plot)->isVisible())
+            return {};
+        return plot->findChild<QLabel*>(QStringLiteral("ResponseMessage"))->text();
+    }
+    static void pressPlotShortcut()
+    {
+        QWidget* target =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : complexWindow();
+        QTest::keyClick(target, Qt::Key_R, Qt::ControlModifier);
+    }
+    static QPushButton* plotButton()
+    {
+        for (QPushButton* b : complexWindow()->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Mostra il ROS in funzione della frequenza"))
+                return b;
+        return nullptr;
+    }
+};
+
+// A part's value as the plot's legend writes it: a number and a prefixed unit, "1.2 µH", "6.8 nF".
+double partValue(const QString& number, const QString& unit)
+{
+    const double v = number.toDouble();
+    const QString prefix = unit.left(unit.size() - 1);
+    const double scale = prefix == QStringLiteral("p")      ? 1e-12
+                         : prefix == QStringLiteral("n")    ? 1e-9
+                         : prefix == QString::fromUtf8("µ") ? 1e-6
+                         : prefix == QStringLiteral("m")    ? 1e-3
+                                                            : 1;
+    return v * scale;
+}
+
+// A solution built from its parts' names and values (henries, farads), in the order they stand
+// from the generator to the load, with the load R + jX at f taken as R and a capacitor (X < 0) or
+// a coil across frequency; the SWR the generator of rs sees at f2 MHz.
+double solutionSwr(const std::vector<std::pair<QString, double>>& parts, double f, double r,
+                   double x, double rs, double f2)
+{
+    const double w = circuit::programOmega(f2);
+    const circuit::Impedance load(r, x < 0 ? x * f / f2 : x * f2 / f);
+    const auto z = [&](const std::pair<QString, double>& p) {
+        return p.first.startsWith('L') ? circuit::Impedance(0, w * p.second)
+                                       : circuit::Impedance(0, -1 / (w * p.second));
+    };
+    const auto isShunt = [](const std::pair<QString, double>& p) { return p.first.endsWith('p'); };
+    circuit::Impedance seen = load;
+    // From the load back to the generator.
+    for (const auto& part : std::ranges::reverse_view(parts))
+        seen = isShunt(part) ? circuit::parallel(z(part), seen) : seen + z(part);
+    return circuit::standingWaveRatio(seen, rs);
+}
+
+TEST_F(ComplexPlotTest, OpensByShortcutOrButtonAndFollowsEachCalculation)
+{
+    // The main window's plot open on a design of its own first.
+    typeAll({"14.2", "50", "200"});
+    click("Command1");
+    QTest::keyClick(control("Text1"), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(
+        form.findChildren<QWidget*>(QStringLiteral("ResponsePlot"), Qt::FindDirectChildrenOnly)
+            .size(),
+        1);
+    form.activateWindow();
+    ASSERT_NE(open(), nullptr);
+    // Before a calculation it opens saying why it has nothing to draw.
+    pressPlotShortcut();
+    QWidget* plot = complexPlot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_EQ(plot->windowTitle(), QString::fromUtf8("ROS in funzione della frequenza — Tonvella"));
+    EXPECT_TRUE(emptyText(plot).contains(QStringLiteral("premi Calcola")))
+        << emptyText(plot).toStdString();
+    computeComplex({"14.2", "25", "-40", "50"});
+    EXPECT_EQ(emptyText(plot), QString());
+    ASSERT_NE(series(plot, "solution4"), nullptr);
+    EXPECT_GT(series(plot, "solution4")->count(), 0);
+    // Equal resistances and no reactance: no network, and the plot says so.
+    computeComplex({"14.2", "50", "0", "50"});
+    EXPECT_TRUE(emptyText(plot).contains(QStringLiteral("non occorre rete")))
+        << emptyText(plot).toStdString();
+    // A bad value changes neither the results nor the plot.
+    computeComplex({"7.1", "12", "30", "50"});
+    const QStringList before = legend(plot);
+    ASSERT_FALSE(before.isEmpty());
+    computeComplex({"7.1", "abc", "30", "50"});
+    if (QWidget* box = QApplication::activeModalWidget())
+        box->close();
+    EXPECT_EQ(legend(plot), before);
+    // Closed, its button opens the same window again.
+    plot->close();
+    ASSERT_NE(plotButton(), nullptr);
+    QTest::mouseClick(plotButton(), Qt::LeftButton);
+    EXPECT_EQ(complexPlot(), plot);
+    EXPECT_TRUE(plot->isVisible());
+    // The main window's own plot is another window, with the main window's design in its slots.
+    const QList<QWidget*> mainPlots =
+        form.findChildren<QWidget*>(QStringLiteral("ResponsePlot"), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(mainPlots.size(), 1);
+    EXPECT_NE(mainPlots.constFirst(), plot);
+    EXPECT_EQ(legend(mainPlots.constFirst()).constFirst(), QStringLiteral("Passa-basso"));
+    EXPECT_EQ(series(mainPlots.constFirst(), "solution1"), nullptr);
+    EXPECT_GT(series(mainPlots.constFirst(), "lowPass")->count(), 0);
+    EXPECT_EQ(legend(plot), before);
+}
+
+// 14.2 MHz, 25 - j40 ohms into 50: four solutions, each drawn exact and with its E12 and E24 pairs
+// (one curve where they are the same), every curve the circuit's SWR with the load taken as R and
+// a capacitor, named in the legend as the window names the solution and its pair's parts; the
+// readout names every curve, a click sets a marker with the same values.
+TEST_F(ComplexPlotTest, EachSolutionsCurvesAreTheCircuits)
+{
+    ASSERT_NE(open(), nullptr);
+    computeComplex({"14.2", "25", "-40", "50"});
+    const QStringList shown = solutions();
+    ASSERT_EQ(shown.size(), 4);
+    pressPlotShortcut();
+    QWidget* plot = complexPlot();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
+    const QStringList names = legend(plot);
+    const QRegularExpression pairName(
+        QString::fromUtf8("^Soluzione ([1-4]) (E12 ed E24|E12|E24): (\\w+) ([0-9.]+) ([pnµm]?[HF])"
+                          "(?:, (\\w+) ([0-9.]+) ([pnµm]?[HF]))?$"));
+    int exact = 0;
+    int pairs = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        if (name == QStringLiteral("ROS 2") || name.startsWith(QStringLiteral("f = ")))
+            continue;
+        std::vector<std::pair<QString, double>> parts;
+        QString object;
+        const QRegularExpressionMatch m = pairName.match(name);
+        if (m.hasMatch()) {
+            ++pairs;
+            const int n = m.captured(1).toInt();
+            object = QStringLiteral("solution%1%2").arg(n).arg(m.captured(2).left(3));
+            parts.emplace_back(m.captured(3), partValue(m.captured(4), m.captured(5)));
+            if (!m.captured(6).isEmpty())
+                parts.emplace_back(m.captured(6), partValue(m.captured(7), m.captured(8)));
+            // The same parts as the window's own line for that pair.
+            const QString line = lineStarting(
+                unwrapped(shown[n - 1]), QStringLiteral("Coppia %1").arg(m.captured(2).left(3)));
+            const std::map<QString, QString> own = valuesIn(line);
+            EXPECT_EQ(own.at(m.captured(3)), m.captured(4) + ' ' + m.captured(5))
+                << line.toStdString();
+        } else {
+            const QRegularExpression solution(QStringLiteral("^Soluzione ([1-4])$"));
+            const QRegularExpressionMatch s = solution.match(name);
+            ASSERT_TRUE(s.hasMatch());
+            ++exact;
+            const int n = s.captured(1).toInt();
+            object = QStringLiteral("solution%1").arg(n);
+            // The exact parts as the window writes them: "Soluzione 1: Ls = 0.4484 µH; Cp = ...",
+            // in the order they stand from the generator to the load.
+            const QString line = lineStarting(shown[n - 1], QStringLiteral("Soluzione"));
+            static const QRegularExpression part(
+                QString::fromUtf8("(\\w+) = ([0-9.]+(?:E[-+]?[0-9]+)?) (µH|pF)"));
+            for (const QRegularExpressionMatch& p : part.globalMatch(line))
+                parts.emplace_back(p.captured(1), partValue(p.captured(2), p.captured(3)));
+            ASSERT_FALSE(parts.empty()) << line.toStdString();
+        }
+        const QLineSeries* s = series(plot, object);
+        ASSERT_NE(s, nullptr) << object.toStdString();
+        const QList<QPointF> points = s->points();
+        ASSERT_GE(points.size(), 400);
+        for (qsizetype i = 0; i < points.size(); i += 53) {
+            const double expected =
+                std::min(solutionSwr(parts, 14.2, 25, -40, 50, points[i].x()), 20.0);
+            // The exact parts as written to five or so digits; the pairs' parts exactly.
+            const double tolerance = m.hasMatch() ? 1e-6 : 2e-3;
+            EXPECT_NEAR(points[i].y(), expected, tolerance * expected) << points[i].x() << " MHz";
+        }
+        if (!m.hasMatch()) {
+            EXPECT_NEAR(solutionSwr(parts, 14.2, 25, -40, 50, 14.2), 1, 2e-3);
+        }
+    }
+    EXPECT_EQ(exact, 4);
+    EXPECT_GE(pairs, 4);
+    EXPECT_LE(names.size(), 14);
+    // The readout at the design frequency names every curve in the legend.
+    QChart* chart = view(plot)->chart();
+    const QPointF scene = chart->mapToPosition(QPointF(14.2, 3), series(plot, "solution1"));
+    QTest::mouseMove(plot->windowHandle(),
+                     view(plot)->viewport()->mapTo(plot, view(plot)->mapFromScene(scene)));
+    const QString words = plot->findChild<QLabel*>(QStringLiteral("ResponseReadout"))->text();
+    for (const QString& name : names) {
+        if (name.startsWith(QStringLiteral("Soluzione"))) {
+            EXPECT_TRUE(words.contains(name + QStringLiteral(" ROS ")))
+                << name.toStdString() << '\n'
+                << words.toStdString();
+        }
+    }
+    EXPECT_TRUE(words.contains(QStringLiteral("Soluzione 1 ROS 1.00"))) << words.toStdString();
+    // A click sets a marker, listed with the readout's words.
+    QTest::mouseClick(plot->windowHandle(), Qt::LeftButton, {},
+                      view(plot)->viewport()->mapTo(plot, view(plot)->mapFromScene(scene)));
+    auto* markers = plot->findChild<QListWidget*>(QStringLiteral("ResponseMarkers"));
+    ASSERT_EQ(markers->count(), 1);
+    EXPECT_EQ(markers->item(0)->text(), QStringLiteral("M1 ") + words);
+    // Spoken: every solution named in the description.
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_TRUE(plot->accessibleDescription().contains(QStringLiteral("Soluzione %1:").arg(n)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ComplexThemeTest,

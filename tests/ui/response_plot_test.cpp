@@ -33,8 +33,6 @@
 namespace tonvella {
 namespace {
 
-const QString menuItem = QStringLiteral("Mostra il ROS in funzione della frequenza");
-
 // The span the plot opens on where f lies in an amateur band from a to b MHz far narrower than the
 // SWR <= 2 bands: ten times that band on the logarithmic axis, the band in its middle.
 double tenfoldLower(double a, double b)
@@ -48,23 +46,10 @@ double tenfoldUpper(double a, double b)
 
 class ResponsePlotTest : public FormFixture {
 protected:
-    void design(const char* f, const char* rl, const char* rs)
-    {
-        type("Text1", QString::fromLatin1(f));
-        type("Text2", QString::fromLatin1(rl));
-        type("Text3", QString::fromLatin1(rs));
-        click("Command1");
-    }
-
     // Ctrl+R from wherever the focus is in the main window.
-    void pressShortcut()
-    {
-        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                                 : static_cast<QWidget*>(&form);
-        QTest::keyClick(target, Qt::Key_R, Qt::ControlModifier);
-    }
+    void pressShortcut() { press(Qt::Key_R, Qt::ControlModifier); }
 
-    QWidget* plot() const { return form.findChild<QWidget*>(QStringLiteral("ResponsePlot")); }
+    QWidget* plot() const { return plotWindow(); }
     QChartView* view() const
     {
         return form.findChild<QChartView*>(QStringLiteral("ResponseChart"));
@@ -105,14 +90,14 @@ TEST_F(ResponsePlotTest, OfferedOnlyWithADesign)
 {
     pressShortcut();
     EXPECT_EQ(plot(), nullptr);
-    design("14.2", "50", "50");
+    compute({"14.2", "50", "50"});
     pressShortcut();
     EXPECT_EQ(plot(), nullptr);
     // A negative frequency is designed, but has no place on a logarithmic axis.
-    design("-14.2", "50", "200");
+    compute({"-14.2", "50", "200"});
     pressShortcut();
     EXPECT_EQ(plot(), nullptr);
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     EXPECT_TRUE(plot()->isVisible());
@@ -133,14 +118,11 @@ TEST_F(ResponsePlotTest, OfferedOnlyWithADesign)
 // A result box's menu names the window and its shortcut, and opens it.
 TEST_F(ResponsePlotTest, OpensFromAResultBoxsMenu)
 {
-    design("14.2", "50", "200");
-    QWidget* box = control("Label11");
-    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
-                      box->mapTo(&form, box->rect().center()));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    compute({"14.2", "50", "200"});
+    QMenu* menu = openMenu("Label11");
     ASSERT_NE(menu, nullptr);
     QAction* item = menu->actions().constLast();
-    EXPECT_EQ(item->text(), menuItem);
+    EXPECT_EQ(item->text(), plotItem);
     EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
@@ -154,7 +136,7 @@ TEST_F(ResponsePlotTest, OpensFromAResultBoxsMenu)
 // beside the main window rather than inside it, named and described.
 TEST_F(ResponsePlotTest, WindowIsAFrameOfTheApplication)
 {
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(plot());
@@ -177,7 +159,7 @@ TEST_F(ResponsePlotTest, WindowIsAFrameOfTheApplication)
 // window.
 TEST_F(ResponsePlotTest, FollowsTheMainWindowsCommands)
 {
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     pressShortcut();
@@ -188,7 +170,7 @@ TEST_F(ResponsePlotTest, FollowsTheMainWindowsCommands)
     const qsizetype firstCount = series("lowPass")->count();
     EXPECT_GE(firstCount, 400);
 
-    design("28", "200", "50");
+    compute({"28", "200", "50"});
     EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(28, 29.7), 1e-9);
     EXPECT_NEAR(series("highPass")->at(0).x(), tenfoldLower(28, 29.7), 1e-9);
 
@@ -199,19 +181,19 @@ TEST_F(ResponsePlotTest, FollowsTheMainWindowsCommands)
     EXPECT_TRUE(emptyText().isEmpty());
     EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(28, 29.7), 1e-9);
 
-    design("14.2", "50", "50");
+    compute({"14.2", "50", "50"});
     EXPECT_TRUE(emptyText().contains(QStringLiteral("Rs uguale a RL")))
         << emptyText().toStdString();
     EXPECT_EQ(plot()->accessibleDescription(), emptyText());
 
-    design("7.1", "50", "600");
+    compute({"7.1", "50", "600"});
     EXPECT_TRUE(emptyText().isEmpty());
     EXPECT_NEAR(series("designFrequency")->at(0).x(), 7.1, 1e-12);
 
-    design("-7.1", "50", "600");
+    compute({"-7.1", "50", "600"});
     EXPECT_TRUE(emptyText().contains(QStringLiteral("scala logaritmica")))
         << emptyText().toStdString();
-    design("7.1", "50", "600");
+    compute({"7.1", "50", "600"});
     EXPECT_TRUE(emptyText().isEmpty());
 
     click("Command2");
@@ -226,20 +208,20 @@ TEST_F(ResponsePlotTest, FollowsTheMainWindowsCommands)
 // shortcut or from a result box's menu, it shows the latest design.
 TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesign)
 {
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     const QList<QPointF> first = series("lowPass")->points();
     plot()->close();
     ASSERT_FALSE(plot()->isVisible());
 
-    design("28", "200", "50");
-    design("14.2", "50", "50");
+    compute({"28", "200", "50"});
+    compute({"14.2", "50", "50"});
     EXPECT_NEAR(frequencyAxis()->min(), tenfoldLower(14, 14.35), 1e-9)
         << "the closed plot was redrawn";
     EXPECT_EQ(series("lowPass")->points(), first);
     EXPECT_TRUE(emptyText().isEmpty());
-    design("7.1", "50", "600");
+    compute({"7.1", "50", "600"});
     EXPECT_NEAR(series("designFrequency")->at(0).x(), 14.2, 1e-12);
 
     pressShortcut();
@@ -254,12 +236,9 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
 
     // Closed again: equal resistances, then a design; reopened from a menu, the design is shown.
     plot()->close();
-    design("3.5", "50", "50");
-    design("3.6", "600", "50");
-    QWidget* box = control("Label4");
-    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
-                      box->mapTo(&form, box->rect().center()));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    compute({"3.5", "50", "50"});
+    compute({"3.6", "600", "50"});
+    QMenu* menu = openMenu("Label4");
     ASSERT_NE(menu, nullptr);
     menu->actions().constLast()->trigger();
     menu->close();
@@ -272,7 +251,7 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
     EXPECT_LT(frequencyAxis()->max(), 6.0);
 
     // While shown, it follows each "Calcola" at once.
-    design("14.2", "50", "50");
+    compute({"14.2", "50", "50"});
     EXPECT_TRUE(emptyText().contains(QStringLiteral("Rs uguale a RL")))
         << emptyText().toStdString();
 }
@@ -280,7 +259,7 @@ TEST_F(ResponsePlotTest, ReopenedAfterCalculationsWhileClosedShowsTheLatestDesig
 // Each curve's points are the test's own circuit's SWR at their frequencies, up to the plot's top.
 TEST_F(ResponsePlotTest, CurvesAreTheCircuitsResponse)
 {
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     // The parts as the result boxes and tooltips give them: 0,97065 µH and 97,065 pF, 1,2942 µH
@@ -317,7 +296,7 @@ TEST_F(ResponsePlotTest, CurvesAreTheCircuitsResponse)
 // up to date with the design calculated meanwhile.
 TEST_F(ResponsePlotTest, EscapeClosesItAndItReopens)
 {
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     QWidget* first = plot();
     ASSERT_NE(first, nullptr);
@@ -326,7 +305,7 @@ TEST_F(ResponsePlotTest, EscapeClosesItAndItReopens)
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(form.isVisible());
 
-    design("7.1", "50", "600");
+    compute({"7.1", "50", "600"});
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
@@ -347,7 +326,7 @@ TEST_F(ResponsePlotTest, EscapeClosesItAndItReopens)
 // and all; moved and reopened, it stays where the user put it.
 TEST_F(ResponsePlotTest, FitsTheMainWindowsScreen)
 {
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
@@ -373,7 +352,7 @@ TEST_F(ResponsePlotTest, FitsTheMainWindowsScreen)
 // screen reader hears the readout from the plot.
 TEST_F(ResponsePlotTest, ReadoutGivesTheCircuitsSwrUnderTheCursor)
 {
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(plot()));
@@ -442,7 +421,7 @@ TEST_F(ResponsePlotTest, ReadoutGivesTheCircuitsSwrUnderTheCursor)
 // and back again.
 TEST_F(ResponsePlotTest, FollowsAThemeChangeWhileOpen)
 {
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
@@ -478,7 +457,7 @@ protected:
 // in no amateur band, the plot spans both forms' SWR <= 2 bands with a margin, about 5,3 to 19 MHz.
 TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
 {
-    design("10", "50", "200");
+    compute({"10", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
@@ -541,7 +520,7 @@ TEST_P(PlotPixelsTest, CurvesAndTheSwr2LineAreDrawnWhereTheyBelong)
 // clear above the axis line. Sampled just above the axis line, where no curve reaches.
 TEST_P(PlotPixelsTest, StripsAndTheirNamesStandOut)
 {
-    design("10", "50", "200");
+    compute({"10", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
@@ -612,7 +591,7 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     QChart* chart = view()->chart();
@@ -630,21 +609,21 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
               (QStringList{"13,0", "13,5", "14,0", "14,5", "15,0", "15,5", "16,0"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [MHz]"));
     // In no band, the SWR <= 2 bands with their margin: about 53 to 189 kHz.
-    design("0.1", "50", "200");
+    compute({"0.1", "50", "200"});
     EXPECT_EQ(swrChart->frequencyScale().labels(),
               (QStringList{"60", "80", "100", "120", "140", "160", "180"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [kHz]"));
     // About 0,79 to 2,8 GHz.
-    design("1500", "50", "200");
+    compute({"1500", "50", "200"});
     EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"1", "2"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [GHz]"));
     // About 399 to 463 MHz.
-    design("430", "50", "5000");
+    compute({"430", "50", "5000"});
     EXPECT_EQ(swrChart->frequencyScale().labels(),
               (QStringList{"400", "405", "410", "415", "420", "425", "430", "435", "440", "445",
                            "450", "455", "460"}));
     // Far below a hertz the labels follow the design, in their own unit: about 198 to 708 nHz.
-    design("3.74e-13", "50", "200");
+    compute({"3.74e-13", "50", "200"});
     EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [nHz]"));
     EXPECT_TRUE(emptyText().isEmpty()) << emptyText().toStdString();
@@ -656,10 +635,10 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
                 strips << label->text();
         return strips;
     };
-    design("10", "50", "200");
+    compute({"10", "50", "200"});
     // 60 m, at the plot's left edge, has no room for its name.
     EXPECT_EQ(shownStrips(), (QStringList{"40 m", "30 m", "20 m", "17 m"}));
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     EXPECT_EQ(shownStrips(), (QStringList{"20 m"}));
 
     QStringList legend;
@@ -691,7 +670,7 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
 // both forms' bands.
 TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
 {
-    design("10", "50", "200");
+    compute({"10", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     const QString words = view()->accessibleDescription();
@@ -723,7 +702,7 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
             << named << " in " << words.toStdString();
     // The pairs named as the tooltips name them, in the result boxes' order; the low-pass form's
     // two pairs at 14,2 MHz, being the same, once.
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     const QString named = view()->accessibleDescription();
     for (const char* name : {"Passa-alto:", "Passa-basso E12 ed E24: L 1.0 µH, C 100 pF:",
                              "Passa-alto E24: L1 1.3 µH, C1 130 pF:", "20 m"})
@@ -735,7 +714,7 @@ TEST_F(ResponsePlotTest, DescriptionSaysWhatThePlotShows)
 // Right-click on the plot: "Copia immagine" puts the plot as drawn on the clipboard.
 TEST_F(ResponsePlotTest, RightClickCopiesThePlotAsAnImage)
 {
-    design("14.2", "50", "200");
+    compute({"14.2", "50", "200"});
     pressShortcut();
     ASSERT_NE(plot(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot()));
@@ -801,7 +780,7 @@ class PlotZoomTest : public ResponsePlotTest {
 protected:
     void open(const char* f, const char* rl, const char* rs)
     {
-        design(f, rl, rs);
+        compute({QString::fromLatin1(f), QString::fromLatin1(rl), QString::fromLatin1(rs)});
         pressShortcut();
         ASSERT_NE(plot(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(plot()));
@@ -839,12 +818,7 @@ protected:
         QTest::mouseClick(plot()->windowHandle(), Qt::RightButton, {},
                           view()->mapTo(plot(), view()->rect().center()));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-            return nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text() == name)
-                return a;
-        return nullptr;
+        return menu == nullptr ? nullptr : findItem(menu, name);
     }
 
     void choose(const QString& name)
@@ -1122,7 +1096,7 @@ TEST_F(PlotZoomTest, ANewDesignRecomputesTheMarkers)
     open("14.2", "50", "200");
     QTest::mouseClick(plot()->windowHandle(), Qt::LeftButton, {}, over(14.35));
     ASSERT_EQ(markers()->count(), 1);
-    design("14.2", "50", "300");
+    compute({"14.2", "50", "300"});
     ASSERT_EQ(markers()->count(), 1);
     // Q = √5 now, and the pairs the tooltips give for it.
     const double w = 2 * 3.141592654 * 14.2;
@@ -1131,7 +1105,7 @@ TEST_F(PlotZoomTest, ANewDesignRecomputesTheMarkers)
         {"Passa-basso", {true, 50 * q / w, 1e6 * q / (300 * w), 300, 50}},
         {"Passa-alto", {false, 1e6 / (50 * q * w), 300 / (q * w), 300, 50}}};
     EXPECT_NEAR(checkWords(markers()->item(0)->text(), exact), 14.35, 0.02);
-    design("145", "50", "52");
+    compute({"145", "50", "52"});
     EXPECT_EQ(markers()->count(), 0);
 }
 

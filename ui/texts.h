@@ -200,8 +200,8 @@ inline constexpr const char* readout = "%1 %2: %3";
 inline constexpr const char* readoutCurve = "%1 ROS %2";
 // Under the plot before the cursor is on it.
 inline constexpr const char* readoutHint =
-    "Passare con il mouse sul grafico, o usare le frecce, per leggere il ROS a ogni frequenza; "
-    "clic o Invio per un marcatore, rotella o trascinamento per lo zoom";
+    "Passa con il mouse sul grafico, o usa le frecce, per leggere il ROS a ogni frequenza; "
+    "fai clic o premi Invio per un marcatore, usa la rotella o trascina per lo zoom";
 inline constexpr const char* designFrequency = "f = %1 MHz";
 
 // What the window says when it has no curve to show.

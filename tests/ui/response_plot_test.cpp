@@ -347,6 +347,30 @@ TEST_F(ResponsePlotTest, FitsTheMainWindowsScreen)
     EXPECT_EQ(plot()->pos(), available.topLeft() + QPoint(3, 5));
 }
 
+// Where no cursor is on the plot, on opening and after a design whose span leaves the cursor's
+// frequency out, the line under it tells the user, as the main window does, how to read values
+// off it.
+TEST_F(ResponsePlotTest, WithoutACursorTheReadoutSaysHowToReadThePlot)
+{
+    const QString hint = QStringLiteral(
+        "Passa con il mouse sul grafico, o usa le frecce, per leggere il ROS a ogni "
+        "frequenza; fai clic o premi Invio per un marcatore, usa la rotella o "
+        "trascina per lo zoom");
+    compute({"14.2", "50", "200"});
+    pressShortcut();
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(plot()));
+    auto* readout = plot()->findChild<QLabel*>(QStringLiteral("ResponseReadout"));
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(readout->text(), hint);
+    QTest::keyClick(view(), Qt::Key_Right);
+    EXPECT_TRUE(readout->text().contains(QStringLiteral(" MHz: ")))
+        << readout->text().toStdString();
+    // 1.8 MHz's span lies far below the cursor near 14.2 MHz.
+    compute({"1.8", "50", "200"});
+    EXPECT_EQ(readout->text(), hint);
+}
+
 // The mouse over the plot reads each curve's SWR at the frequency under it, as the tests' own
 // circuit gives it at the frequency the readout names; the arrow keys move the same cursor, and a
 // screen reader hears the readout from the plot.

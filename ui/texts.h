@@ -259,7 +259,8 @@ inline constexpr const char* reactanceTip =
 inline constexpr const char* generatorTip = "Resistenza del generatore Rs, in ohm (Ω).";
 
 inline constexpr const char* solutionsName = "Soluzioni";
-inline constexpr const char* noResults = "Nessun risultato: scrivi i valori e premi Calcola.";
+inline constexpr const char* noResults =
+    "Nessun risultato: scrivi o controlla i valori e premi Calcola.";
 inline constexpr const char* copyAllItem = "Copia il rapporto completo";
 inline constexpr const char* copyValueItem = "Copia selezione";
 // The window's accessible description: how to copy.

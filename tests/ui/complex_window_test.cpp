@@ -153,6 +153,13 @@ TEST_F(ComplexWindowTest, OpensOnceByShortcutOrMenuAndTakesTheMainEntries)
         shown[i] = boxes[i]->text();
     }
     EXPECT_EQ(shown, (std::array<QString, 4>{"14.2", "25", "0", "50"}));
+    // Nothing calculated yet, though the entries are written: the user checks them first.
+    QStringList lines;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisible())
+            lines << l->text();
+    EXPECT_TRUE(lines.contains("Nessun risultato: scrivi o controlla i valori e premi Calcola."))
+        << lines.join('\n').toStdString();
 
     pressOpen();
     EXPECT_EQ(complexWindows(), 1);

@@ -86,10 +86,10 @@ constexpr double belowPerfect = 0.02;
 // The legend stands beside the plot only where that leaves the plot this much of the chart's width.
 constexpr qreal plotRoomBeside = 400;
 // A legend entry beside the plot: its text, with Qt Charts' room round it (pixels) and its mark as
-// wide as this many lines of text; the legend's own margins take some three entries' height more.
+// wide as this many lines of text; the legend's own margins take about an entry's height more.
 constexpr qreal legendEntryRoom = 8;
 constexpr qreal legendMarkLines = 2;
-constexpr qreal legendMarginEntries = 3;
+constexpr qreal legendMarginEntries = 1;
 
 // The SWR axis's labelled steps for a top: about five lines, at 1-2-5 steps.
 double swrStep(double top)
@@ -263,7 +263,7 @@ std::vector<const QLineSeries*> SwrChart::legendEntries() const
     return entries;
 }
 
-void SwrChart::placeLegend()
+QSizeF SwrChart::legendBesideSize() const
 {
     // Measured from its entries' texts, not from the legend as it stands, so that the choice is
     // the same whichever side the legend is on now.
@@ -275,11 +275,21 @@ void SwrChart::placeLegend()
         ++entries;
     }
     const qreal entryHeight = metrics.height() + legendEntryRoom;
-    const qreal besideWidth = widest + legendMarkLines * entryHeight;
-    const qreal besideHeight = (entries + legendMarginEntries) * entryHeight;
+    return {widest + legendMarkLines * entryHeight, (entries + legendMarginEntries) * entryHeight};
+}
+
+qreal SwrChart::heightForLegendBeside() const
+{
+    return legendBesideSize().height() + margins().top() + margins().bottom();
+}
+
+void SwrChart::placeLegend()
+{
+    const QSizeF needed = legendBesideSize();
     const QSizeF room = size() - QSizeF(margins().left() + margins().right(),
                                         margins().top() + margins().bottom());
-    const bool beside = room.width() - besideWidth >= plotRoomBeside && room.height() >= besideHeight;
+    const bool beside =
+        room.width() - needed.width() >= plotRoomBeside && room.height() >= needed.height();
     // Beside, as wide as its longest entry, the plot taking what is left: no entry cut short.
     legend()->setMinimumWidth(0);
     if (beside)

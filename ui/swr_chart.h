@@ -70,6 +70,8 @@ public:
     bool legendBeside() const { return legend()->isVisible(); }
     // The legend's entries, in its order: the curves shown, the SWR 2 line and the f mark.
     std::vector<const QLineSeries*> legendEntries() const;
+    // The chart's height at which its legend stands beside the plot.
+    qreal heightForLegendBeside() const;
     void onLegendMoved(std::function<void()> moved) { legendMoved_ = std::move(moved); }
 
 protected:
@@ -79,6 +81,7 @@ private:
     // The legend beside the plot where its entries fit there whole and leave the plot its room,
     // else hidden.
     void placeLegend();
+    QSizeF legendBesideSize() const;
     std::function<void()> legendMoved_;
     QSet<const QLineSeries*> shown_;
     QLogValueAxis* frequencyAxis_;

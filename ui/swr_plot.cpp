@@ -68,8 +68,6 @@ constexpr double dragDistance = 4;
 // line for every two curves beyond.
 constexpr int readoutLines = 3;
 constexpr std::size_t curvesALine = 2;
-// The pixels Qt Charts sets round a legend entry's line of text.
-constexpr int legendEntryRoom = 8;
 // The markers' list shows this many lines before it scrolls.
 constexpr int markerRows = 3;
 
@@ -562,22 +560,15 @@ void SwrPlot::fitCurves()
     // has none the legend stands under the plot.
     if (!source_ || pages_->currentWidget() != view_->parentWidget())
         return;
-    if (curves <= plot::curveRows.size() || !chart_->legendBeside()) {
+    if (curves <= plot::curveRows.size()) {
         setMinimumHeight(smallest_.height());
         return;
     }
-    // The legend stands beside the plot, an entry a line of its font with Qt Charts' own room
-    // round its marker, as tall as the chart's contents: the chart, with what it holds above and
-    // below the legend, as tall as its entries need.
-    const QList<QLegendMarker*> markers = chart_->legend()->markers();
-    const auto entries =
-        std::ranges::count_if(markers, [](const QLegendMarker* m) { return m->isVisible(); });
-    const int entryHeight = QFontMetrics(chart_->legend()->font()).height() + legendEntryRoom;
-    const int around = view_->height() - static_cast<int>(chart_->legend()->geometry().height());
-    // The legend's own margins take some three entries' height more.
-    constexpr int legendMargins = 3;
-    int wanted = static_cast<int>(entries + legendMargins) * entryHeight + around + height() -
-                 view_->height();
+    // The chart as tall as its legend needs beside the plot, with what the window holds round it
+    // but for the list of the legend's entries, which goes there.
+    const int listed = legendList_->isVisible() ? legendList_->height() : 0;
+    int wanted = static_cast<int>(std::ceil(chart_->heightForLegendBeside())) + height() -
+                 static_cast<int>(chart_->size().height()) - listed;
     if (const QScreen* s = screen())
         wanted = std::min(
             wanted, s->availableGeometry().height() - expectedFrame({}, {}, style()).height());

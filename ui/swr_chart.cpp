@@ -2,9 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
-#include <QGraphicsSceneResizeEvent>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneResizeEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -286,8 +286,8 @@ qreal SwrChart::heightForLegendBeside() const
 void SwrChart::placeLegend()
 {
     const QSizeF needed = legendBesideSize();
-    const QSizeF room = size() - QSizeF(margins().left() + margins().right(),
-                                        margins().top() + margins().bottom());
+    const QSizeF room =
+        size() - QSizeF(margins().left() + margins().right(), margins().top() + margins().bottom());
     const bool beside =
         room.width() - needed.width() >= plotRoomBeside && room.height() >= needed.height();
     // Beside, as wide as its longest entry, the plot taking what is left: no entry cut short.

@@ -496,7 +496,7 @@ void SwrPlot::showLegendList()
         entries << QStringLiteral("<span style=\"color:%1\">&#x2501;&#x2501;</span>&nbsp;%2")
                        .arg(series->pen().color().name(),
                             series->name().toHtmlEscaped().replace(QLatin1Char(' '),
-                                                                    QStringLiteral("&nbsp;")));
+                                                                   QStringLiteral("&nbsp;")));
     }
     legendList_->setText(entries.join(QStringLiteral(" &nbsp; ")));
     legendList_->setVisible(true);

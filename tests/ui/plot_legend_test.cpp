@@ -7,19 +7,19 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QLineSeries>
 #include <QTextDocument>
-#include <QLabel>
-#include <QFontMetricsF>
 
 #include "tests/ui/form_fixture.h"
 
@@ -80,9 +80,8 @@ protected:
             ASSERT_NE(shown, nullptr) << "entry cut short or hidden: " << label.toStdString();
             const QRectF box = shown->sceneBoundingRect();
             EXPECT_TRUE(room.contains(box))
-                << label.toStdString() << " at " << box.x() << "," << box.y() << " "
-                << box.width() << "x" << box.height() << " outside " << room.width() << "x"
-                << room.height();
+                << label.toStdString() << " at " << box.x() << "," << box.y() << " " << box.width()
+                << "x" << box.height() << " outside " << room.width() << "x" << room.height();
         }
         if (list->isVisible()) {
             EXPECT_GE(list->height(), list->heightForWidth(list->width()));
@@ -136,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Designs, MainPlotLegendTest,
                          testing::Values(Design{"HfUp", {"7.1", "50", "2500"}},
                                          Design{"UhfUp", {"430", "50", "5000"}},
                                          Design{"HfDown", {"14.2", "200", "50"}}),
-                         [](const testing::TestParamInfo<Design>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<Design>& p) {
+                             return std::string(p.param.name);
+                         });
 
 // At 100 % on a screen of the size of the default window and more, the window opens as before:
 // 920 x 540 with the legend beside the plot, right of its plot area.
@@ -148,7 +149,8 @@ TEST_F(PlotLegendTest, OpensWithTheLegendBesideWhereTheScreenHasRoom)
     ASSERT_NE(plot, nullptr);
     const QSize available = plot->screen()->availableGeometry().size();
     if (available.width() < 1000 || available.height() < 620)
-        GTEST_SKIP() << "the screen is smaller than the default window with its frame: " << available.width() << "x" << available.height();
+        GTEST_SKIP() << "the screen is smaller than the default window with its frame: "
+                     << available.width() << "x" << available.height();
     EXPECT_EQ(plot->size(), QSize(920, 540));
     QChart* chart = view(plot)->chart();
     EXPECT_EQ(chart->legend()->alignment(), Qt::AlignRight);
@@ -168,10 +170,11 @@ TEST_F(PlotLegendTest, ComplexSolutionsEveryEntryWholeAtTheOpeningAndTheSmallest
             complex = w;
     ASSERT_NE(complex, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(complex));
-    const std::array<std::pair<const char*, QString>, 4> values{{{"Frequenza", "14.2"},
-                                                                 {"Resistenza del carico", "25"},
-                                                                 {"Reattanza del carico", "-40"},
-                                                                 {"Resistenza del generatore", "50"}}};
+    const std::array<std::pair<const char*, QString>, 4> values{
+        {{"Frequenza", "14.2"},
+         {"Resistenza del carico", "25"},
+         {"Reattanza del carico", "-40"},
+         {"Resistenza del generatore", "50"}}};
     for (const auto& [name, value] : values) {
         QLineEdit* box = nullptr;
         for (QLineEdit* e : complex->findChildren<QLineEdit*>())
@@ -190,8 +193,8 @@ TEST_F(PlotLegendTest, ComplexSolutionsEveryEntryWholeAtTheOpeningAndTheSmallest
     ASSERT_NE(calculate, nullptr);
     QTest::mouseClick(calculate, Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-    QWidget* plot = complex->findChild<QWidget*>(QStringLiteral("ResponsePlot"),
-                                                 Qt::FindDirectChildrenOnly);
+    QWidget* plot =
+        complex->findChild<QWidget*>(QStringLiteral("ResponsePlot"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
     int curves = 0;

@@ -55,10 +55,10 @@ QString text(const std::string& utf8)
 // read: the legend beside the plot, with its longest entries whole, leaves the plot some 400
 // pixels of width there.
 constexpr QSize wantedSize(920, 540);
-constexpr QSize smallestSize(760, 400);
+constexpr QSize besideMinimum(760, 400);
 // Where the screen has no room for that, the window may shrink down to this, the legend under the
 // plot.
-constexpr QSize tiniestSize(400, 300);
+constexpr QSize leastSize(400, 300);
 
 // A wheel's notch zooms the axis to this share of its width about the mouse.
 constexpr double wheelZoom = 0.8;
@@ -134,7 +134,7 @@ private:
     bool clickSetMarker_ = false;
     bool placed_ = false;
     // The smallest size on the screen the window is placed on.
-    QSize smallest_ = smallestSize;
+    QSize smallest_ = besideMinimum;
 };
 
 SwrPlot::SwrPlot(QWidget* mainWindow)
@@ -538,7 +538,7 @@ void SwrPlot::placeOnScreen()
         return;
     const QRect available = screen->availableGeometry();
     const QSize frame = expectedFrame({}, {}, style()).size();
-    smallest_ = sizeWithin(smallestSize, tiniestSize, frame, available);
+    smallest_ = sizeWithin(besideMinimum, leastSize, frame, available);
     setMinimumSize(smallest_);
     const QSize client = sizeWithin(wantedSize, smallest_, frame, available);
     resize(client);

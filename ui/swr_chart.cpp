@@ -1,8 +1,10 @@
 #include "ui/swr_chart.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneResizeEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -81,6 +83,13 @@ constexpr qreal selectionDepth = 85;
 // The SWR axis starts this share of its height below 1, so that a curve at a perfect match runs
 // clear of the axis line.
 constexpr double belowPerfect = 0.02;
+// The legend stands beside the plot only where that leaves the plot this much of the chart's width.
+constexpr qreal plotRoomBeside = 400;
+// A legend entry beside the plot: its text, with Qt Charts' room round it (pixels) and its mark as
+// wide as this many lines of text; the legend's own margins take about an entry's height more.
+constexpr qreal legendEntryRoom = 8;
+constexpr qreal legendMarkLines = 2;
+constexpr qreal legendMarginEntries = 1;
 
 // The SWR axis's labelled steps for a top: about five lines, at 1-2-5 steps.
 double swrStep(double top)
@@ -215,7 +224,10 @@ bool SwrChart::showCurves(const plot::PlotCurves& source, const FrequencySpan& s
         shown.at(c.slot) = &curves[i];
         names.at(c.slot) = text(plot::legendEntry(c.name, curves[i], separator, top_));
     }
+    shown_.clear();
     for (std::size_t i = 0; i < curves_.size(); ++i) {
+        if (shown.at(i) != nullptr)
+            shown_.insert(curves_[i]);
         curves_[i]->setName(names.at(i));
         legend()->markers(curves_[i]).constFirst()->setVisible(shown.at(i) != nullptr);
     }
@@ -223,9 +235,7 @@ bool SwrChart::showCurves(const plot::PlotCurves& source, const FrequencySpan& s
     design_->replace(
         {QPointF(source.designFrequency, swrAxis_->min()), QPointF(source.designFrequency, top_)});
     design_->setName(designWords);
-    // The legend as wide as its longest entry, the plot taking what is left: no entry cut short.
-    legend()->setMinimumWidth(0);
-    legend()->setMinimumWidth(legend()->effectiveSizeHint(Qt::PreferredSize).width());
+    placeLegend();
     strips_->show(span, source.designFrequency);
     if (QGraphicsLayout* l = layout())
         l->activate();
@@ -233,6 +243,62 @@ bool SwrChart::showCurves(const plot::PlotCurves& source, const FrequencySpan& s
         if (shown.at(i) != nullptr)
             curves_[i]->replace(toPoints(*shown.at(i)));
     return true;
+}
+
+void SwrChart::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    QChart::resizeEvent(event);
+    placeLegend();
+}
+
+std::vector<const QLineSeries*> SwrChart::legendEntries() const
+{
+    // In the order the series were added, as the legend lists them.
+    std::vector<const QLineSeries*> entries;
+    for (const QLineSeries* series : curves_)
+        if (shown_.contains(series))
+            entries.push_back(series);
+    entries.push_back(limit_);
+    entries.push_back(design_);
+    return entries;
+}
+
+QSizeF SwrChart::legendBesideSize() const
+{
+    // Measured from its entries' texts, not from the legend as it stands, so that the choice is
+    // the same whichever side the legend is on now.
+    const QFontMetricsF metrics(legend()->font());
+    qreal widest = 0;
+    qreal entries = 0;
+    for (const QLineSeries* series : legendEntries()) {
+        widest = std::max(widest, metrics.horizontalAdvance(series->name()));
+        ++entries;
+    }
+    const qreal entryHeight = metrics.height() + legendEntryRoom;
+    return {widest + legendMarkLines * entryHeight, (entries + legendMarginEntries) * entryHeight};
+}
+
+qreal SwrChart::heightForLegendBeside() const
+{
+    return legendBesideSize().height() + margins().top() + margins().bottom();
+}
+
+void SwrChart::placeLegend()
+{
+    const QSizeF needed = legendBesideSize();
+    const QSizeF room =
+        size() - QSizeF(margins().left() + margins().right(), margins().top() + margins().bottom());
+    const bool beside =
+        room.width() - needed.width() >= plotRoomBeside && room.height() >= needed.height();
+    // Beside, as wide as its longest entry, the plot taking what is left: no entry cut short.
+    legend()->setMinimumWidth(0);
+    if (beside)
+        legend()->setMinimumWidth(legend()->effectiveSizeHint(Qt::PreferredSize).width());
+    if (beside != legend()->isVisible()) {
+        legend()->setVisible(beside);
+        if (legendMoved_)
+            legendMoved_();
+    }
 }
 
 void SwrChart::showCursorAt(std::optional<double> megahertz)

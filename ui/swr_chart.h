@@ -6,7 +6,9 @@
 // ui/plot_texts.h.
 #include <QChart>
 #include <QPen>
+#include <QSet>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -63,7 +65,25 @@ public:
     // The span a drag selects, shaded between two frequencies, or none.
     void showSelection(std::optional<FrequencySpan> selected);
 
+    // Whether the legend stands beside the plot; where it would not fit there whole it is hidden,
+    // and the window lists its entries under the plot instead, told by this.
+    bool legendBeside() const { return legend()->isVisible(); }
+    // The legend's entries, in its order: the curves shown, the SWR 2 line and the f mark.
+    std::vector<const QLineSeries*> legendEntries() const;
+    // The chart's height at which its legend stands beside the plot.
+    qreal heightForLegendBeside() const;
+    void onLegendMoved(std::function<void()> moved) { legendMoved_ = std::move(moved); }
+
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+
 private:
+    // The legend beside the plot where its entries fit there whole and leave the plot its room,
+    // else hidden.
+    void placeLegend();
+    QSizeF legendBesideSize() const;
+    std::function<void()> legendMoved_;
+    QSet<const QLineSeries*> shown_;
     QLogValueAxis* frequencyAxis_;
     QValueAxis* swrAxis_;
     void applyPens();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -54,7 +55,10 @@ QString text(const std::string& utf8)
 // read: the legend beside the plot, with its longest entries whole, leaves the plot some 400
 // pixels of width there.
 constexpr QSize wantedSize(920, 540);
-constexpr QSize smallestSize(760, 400);
+constexpr QSize besideMinimum(760, 400);
+// Where the screen has no room for that, the window may shrink down to this, the legend under the
+// plot.
+constexpr QSize leastSize(400, 300);
 
 // A wheel's notch zooms the axis to this share of its width about the mouse.
 constexpr double wheelZoom = 0.8;
@@ -64,8 +68,6 @@ constexpr double dragDistance = 4;
 // line for every two curves beyond.
 constexpr int readoutLines = 3;
 constexpr std::size_t curvesALine = 2;
-// The pixels Qt Charts sets round a legend entry's line of text.
-constexpr int legendEntryRoom = 8;
 // The markers' list shows this many lines before it scrolls.
 constexpr int markerRows = 3;
 
@@ -106,6 +108,9 @@ private:
     void addMarker(double megahertz);
     void clearMarkers();
     void showMarkerList();
+    // The legend's entries under the plot where the chart has no room for them beside it.
+    void showLegendList();
+    void fitLegendList();
     void copyMarkers();
     // The readout's words at a frequency, as the axis now writes it.
     QString readoutAt(double megahertz) const;
@@ -116,6 +121,7 @@ private:
     QChartView* view_;
     QLabel* message_;
     QLabel* readout_;
+    QLabel* legendList_;
     QListWidget* markerList_;
     std::optional<plot::PlotCurves> source_;
     FrequencySpan span_{1, 10};
@@ -127,6 +133,8 @@ private:
     // The marker the first click of a double click set, which the double click takes back.
     bool clickSetMarker_ = false;
     bool placed_ = false;
+    // The smallest size on the screen the window is placed on.
+    QSize smallest_ = besideMinimum;
 };
 
 SwrPlot::SwrPlot(QWidget* mainWindow)
@@ -136,6 +144,7 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
       view_(new QChartView(chart_, this)),
       message_(new QLabel(this)),
       readout_(new SteadyLabel(this)),
+      legendList_(new QLabel(this)),
       markerList_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("ResponsePlot"));
@@ -143,7 +152,7 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     setAccessibleName(text(texts::plot::name));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(wantedSize);
-    setMinimumSize(smallestSize);
+    setMinimumSize(smallest_);
     mainWindow->installEventFilter(this);
     qApp->installEventFilter(this);
 
@@ -159,6 +168,7 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     auto* column = new QVBoxLayout(chartPage);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(view_, 1);
+    column->addWidget(legendList_);
     column->addWidget(readout_);
     column->addWidget(markerList_);
     markerList_->setObjectName(QStringLiteral("ResponseMarkers"));
@@ -170,6 +180,14 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     markerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     markerList_->setResizeMode(QListView::Adjust);
     markerList_->setVisible(false);
+    // The legend's entries under the plot, where they do not fit beside it: wrapped between
+    // entries, never within one.
+    legendList_->setObjectName(QStringLiteral("ResponseLegend"));
+    legendList_->setWordWrap(true);
+    legendList_->setTextFormat(Qt::RichText);
+    legendList_->setContentsMargins(8, 2, 8, 2);
+    legendList_->setVisible(false);
+    chart_->onLegendMoved([this] { showLegendList(); });
     readout_->setObjectName(QStringLiteral("ResponseReadout"));
     readout_->setWordWrap(true);
     readout_->setContentsMargins(8, 2, 8, 6);
@@ -395,6 +413,7 @@ void SwrPlot::redraw()
         showText(text(texts::plot::noSpan));
         return;
     }
+    showLegendList();
     chart_->showMarkers(markers_);
     const std::optional<double> cursor = chart_->cursor();
     moveCursor(cursor && *cursor >= span_.lower && *cursor <= span_.upper ? cursor : std::nullopt);
@@ -466,6 +485,31 @@ void SwrPlot::showMarkerList()
     markerList_->setFixedHeight(height);
 }
 
+void SwrPlot::showLegendList()
+{
+    if (chart_->legendBeside()) {
+        legendList_->setVisible(false);
+        return;
+    }
+    QStringList entries;
+    for (const QLineSeries* series : chart_->legendEntries()) {
+        entries << QStringLiteral("<span style=\"color:%1\">&#x2501;&#x2501;</span>&nbsp;%2")
+                       .arg(series->pen().color().name(),
+                            series->name().toHtmlEscaped().replace(QLatin1Char(' '),
+                                                                   QStringLiteral("&nbsp;")));
+    }
+    legendList_->setText(entries.join(QStringLiteral(" &nbsp; ")));
+    legendList_->setVisible(true);
+    fitLegendList();
+}
+
+// As tall as the entries' lines, wrapped at the window's width, so that none is cut at the bottom.
+void SwrPlot::fitLegendList()
+{
+    if (legendList_->isVisible())
+        legendList_->setMinimumHeight(legendList_->heightForWidth(view_->width()));
+}
+
 void SwrPlot::copyMarkers()
 {
     QStringList lines;
@@ -494,7 +538,9 @@ void SwrPlot::placeOnScreen()
         return;
     const QRect available = screen->availableGeometry();
     const QSize frame = expectedFrame({}, {}, style()).size();
-    const QSize client = sizeWithin(wantedSize, smallestSize, frame, available);
+    smallest_ = sizeWithin(besideMinimum, leastSize, frame, available);
+    setMinimumSize(smallest_);
+    const QSize client = sizeWithin(wantedSize, smallest_, frame, available);
     resize(client);
     QRect wanted({}, client + frame);
     wanted.moveCenter(main->frameGeometry().center());
@@ -510,34 +556,29 @@ void SwrPlot::fitCurves()
                                readout_->contentsMargins().top() +
                                readout_->contentsMargins().bottom());
     // The smallest size holds the legend of the main window's design, six curves at most, whole
-    // beside the plot; a source of more makes it taller where the screen has room.
+    // beside the plot; a source of more makes it taller where the screen has room, and where it
+    // has none the legend stands under the plot.
     if (!source_ || pages_->currentWidget() != view_->parentWidget())
         return;
     if (curves <= plot::curveRows.size()) {
-        setMinimumHeight(smallestSize.height());
+        setMinimumHeight(smallest_.height());
         return;
     }
-    // The legend stands beside the plot, an entry a line of its font with Qt Charts' own room
-    // round its marker, as tall as the chart's contents: the chart, with what it holds above and
-    // below the legend, as tall as its entries need.
-    const QList<QLegendMarker*> markers = chart_->legend()->markers();
-    const auto entries =
-        std::ranges::count_if(markers, [](const QLegendMarker* m) { return m->isVisible(); });
-    const int entryHeight = QFontMetrics(chart_->legend()->font()).height() + legendEntryRoom;
-    const int around = view_->height() - static_cast<int>(chart_->legend()->geometry().height());
-    // The legend's own margins take some three entries' height more.
-    constexpr int legendMargins = 3;
-    int wanted = static_cast<int>(entries + legendMargins) * entryHeight + around + height() -
-                 view_->height();
+    // The chart as tall as its legend needs beside the plot, with what the window holds round it
+    // but for the list of the legend's entries, which goes there.
+    const int listed = legendList_->isVisible() ? legendList_->height() : 0;
+    int wanted = static_cast<int>(std::ceil(chart_->heightForLegendBeside())) + height() -
+                 static_cast<int>(chart_->size().height()) - listed;
     if (const QScreen* s = screen())
         wanted = std::min(
             wanted, s->availableGeometry().height() - expectedFrame({}, {}, style()).height());
-    setMinimumHeight(std::max(smallestSize.height(), wanted));
+    setMinimumHeight(std::max(smallest_.height(), wanted));
 }
 
 void SwrPlot::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    fitLegendList();
     showMarkerList();
 }
 

@@ -1,0 +1,211 @@
+// The SWR plot's legend, read whole wherever the window stands: beside the plot where the window
+// is wide enough, under it where it is not, each entry's words unabridged and inside the plot's
+// view, at the window's smallest size and at the size it opens at, for the main window's design and
+// the complex load's four solutions.
+#include <gtest/gtest.h>
+#include <QAbstractSeries>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextDocument>
+
+#include "tests/ui/form_fixture.h"
+
+namespace tonvella {
+namespace {
+
+class PlotLegendTest : public FormFixture {
+protected:
+    static QChartView* view(QWidget* plot)
+    {
+        return plot->findChild<QChartView*>(QStringLiteral("ResponseChart"));
+    }
+
+    // Every legend entry shown reads whole: beside the plot, its text as the entry names it, not
+    // elided, lying wholly inside the chart's view; or, where the chart has no room for it, in the
+    // list under the plot, on a line of its own width, the list tall enough for all its lines.
+    // And the window lies within the available area of its screen.
+    static void expectLegendWhole(QWidget* plot, const char* where)
+    {
+        SCOPED_TRACE(where);
+        QChartView* chartView = view(plot);
+        ASSERT_NE(chartView, nullptr);
+        // Let the chart lay itself out for the size it now has.
+        QApplication::processEvents();
+        chartView->chart()->layout()->activate();
+        QLegend* legend = chartView->chart()->legend();
+        const auto* list = plot->findChild<QLabel*>(QStringLiteral("ResponseLegend"));
+        ASSERT_NE(list, nullptr);
+        // One place or the other, never both nor neither.
+        ASSERT_NE(legend->isVisible(), list->isVisible());
+        const QRectF room = chartView->mapToScene(chartView->viewport()->rect()).boundingRect();
+        const QList<QGraphicsItem*> items = chartView->scene()->items();
+        QTextDocument listed;
+        listed.setHtml(list->text());
+        const QString listedText = listed.toPlainText().replace(QChar(0xa0), QLatin1Char(' '));
+        const QFontMetricsF metrics(list->font());
+        const int listWidth = list->contentsRect().width();
+        int entries = 0;
+        // The entries are the named series drawn: the curves, the SWR 2 line and the f mark.
+        for (const QAbstractSeries* drawn : chartView->chart()->series()) {
+            const auto* series = qobject_cast<const QLineSeries*>(drawn);
+            if (series == nullptr || series->count() == 0 || series->name().isEmpty())
+                continue;
+            ++entries;
+            const QString label = series->name();
+            ASSERT_FALSE(label.isEmpty());
+            if (list->isVisible()) {
+                EXPECT_TRUE(listedText.contains(label)) << label.toStdString();
+                EXPECT_LE(metrics.horizontalAdvance(label) + 2 * metrics.height(), listWidth)
+                    << label.toStdString();
+                continue;
+            }
+            const QGraphicsTextItem* shown = nullptr;
+            for (const QGraphicsItem* item : items)
+                if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(item))
+                    if (t->isVisible() && t->toPlainText() == label)
+                        shown = t;
+            ASSERT_NE(shown, nullptr) << "entry cut short or hidden: " << label.toStdString();
+            const QRectF box = shown->sceneBoundingRect();
+            EXPECT_TRUE(room.contains(box))
+                << label.toStdString() << " at " << box.x() << "," << box.y() << " " << box.width()
+                << "x" << box.height() << " outside " << room.width() << "x" << room.height();
+        }
+        if (list->isVisible()) {
+            EXPECT_GE(list->height(), list->heightForWidth(list->width()));
+            EXPECT_TRUE(plot->rect().contains(list->geometry()));
+            // The plot keeps some room above the list.
+            EXPECT_GE(chartView->height(), list->height());
+        }
+        // The main window's design draws at least its pairs and exact designs' curves, with the
+        // SWR 2 line and the f mark.
+        EXPECT_GE(entries, 6);
+        const QRect available = plot->screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(plot->frameGeometry()))
+            << plot->frameGeometry().width() << "x" << plot->frameGeometry().height() << " on "
+            << available.width() << "x" << available.height();
+        EXPECT_TRUE(plot->rect().contains(chartView->geometry()));
+    }
+
+    // The window at its smallest size, as a user drags it down to.
+    static void shrink(QWidget* plot)
+    {
+        plot->resize(plot->minimumSize());
+        QApplication::processEvents();
+        ASSERT_EQ(plot->size(), plot->minimumSize());
+    }
+};
+
+struct Design {
+    const char* name;
+    Texts3 entries;
+};
+
+void PrintTo(const Design& design, std::ostream* out)
+{
+    *out << design.name;
+}
+
+class MainPlotLegendTest : public PlotLegendTest, public testing::WithParamInterface<Design> {};
+
+TEST_P(MainPlotLegendTest, EveryEntryWholeAtTheOpeningAndTheSmallestSize)
+{
+    showActive();
+    compute(GetParam().entries);
+    QWidget* plot = openPlot();
+    ASSERT_NE(plot, nullptr);
+    expectLegendWhole(plot, "as opened");
+    shrink(plot);
+    expectLegendWhole(plot, "smallest");
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, MainPlotLegendTest,
+                         testing::Values(Design{"HfUp", {"7.1", "50", "2500"}},
+                                         Design{"UhfUp", {"430", "50", "5000"}},
+                                         Design{"HfDown", {"14.2", "200", "50"}}),
+                         [](const testing::TestParamInfo<Design>& p) {
+                             return std::string(p.param.name);
+                         });
+
+// At 100 % on a screen of the size of the default window and more, the window opens as before:
+// 920 x 540 with the legend beside the plot, right of its plot area.
+TEST_F(PlotLegendTest, OpensWithTheLegendBesideWhereTheScreenHasRoom)
+{
+    showActive();
+    compute({"7.1", "50", "2500"});
+    QWidget* plot = openPlot();
+    ASSERT_NE(plot, nullptr);
+    const QSize available = plot->screen()->availableGeometry().size();
+    if (available.width() < 1000 || available.height() < 620)
+        GTEST_SKIP() << "the screen is smaller than the default window with its frame: "
+                     << available.width() << "x" << available.height();
+    EXPECT_EQ(plot->size(), QSize(920, 540));
+    QChart* chart = view(plot)->chart();
+    EXPECT_EQ(chart->legend()->alignment(), Qt::AlignRight);
+    EXPECT_GE(chart->legend()->geometry().left(), chart->plotArea().right());
+}
+
+// The complex load's window, Ctrl+K, its solutions at 14.2 MHz for R 25, X -40, Rs 50 computed and
+// their plot opened by Ctrl+R: twelve curves at most and the SWR 2 line and f mark.
+TEST_F(PlotLegendTest, ComplexSolutionsEveryEntryWholeAtTheOpeningAndTheSmallestSize)
+{
+    showActive();
+    press(Qt::Key_K, Qt::ControlModifier);
+    QWidget* complex = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &form && w->isVisible() && w->objectName() != QStringLiteral("ResponsePlot") &&
+            !w->findChildren<QLineEdit*>().isEmpty())
+            complex = w;
+    ASSERT_NE(complex, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(complex));
+    const std::array<std::pair<const char*, QString>, 4> values{
+        {{"Frequenza", "14.2"},
+         {"Resistenza del carico", "25"},
+         {"Reattanza del carico", "-40"},
+         {"Resistenza del generatore", "50"}}};
+    for (const auto& [name, value] : values) {
+        QLineEdit* box = nullptr;
+        for (QLineEdit* e : complex->findChildren<QLineEdit*>())
+            if (e->accessibleName().startsWith(QString::fromUtf8(name)))
+                box = e;
+        ASSERT_NE(box, nullptr) << name;
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, value);
+    }
+    QPushButton* calculate = nullptr;
+    for (QPushButton* b : complex->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Calcola"))
+            calculate = b;
+    ASSERT_NE(calculate, nullptr);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QWidget* plot =
+        complex->findChild<QWidget*>(QStringLiteral("ResponsePlot"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
+    int curves = 0;
+    for (const QAbstractSeries* s : view(plot)->chart()->series())
+        curves += qobject_cast<const QLineSeries*>(s)->count() > 0 ? 1 : 0;
+    // Four solutions, each its exact design and its pairs: well more than the main window's six.
+    EXPECT_GE(curves, 10);
+    expectLegendWhole(plot, "as opened");
+    shrink(plot);
+    expectLegendWhole(plot, "smallest");
+}
+
+}  // namespace
+}  // namespace tonvella

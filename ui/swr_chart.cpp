@@ -80,9 +80,15 @@ constexpr double curveWidth = 2;
 // selection a drag makes under them.
 constexpr qreal cursorDepth = 90;
 constexpr qreal selectionDepth = 85;
-// The SWR axis starts this share of its height below 1, so that a curve at a perfect match runs
-// clear of the axis line.
+// The SWR axis starts this share of its height below 1, and at least this many pixels, so that a
+// curve at a perfect match runs clear of the axis line at any size of the plot; never more than
+// the largest share.
 constexpr double belowPerfect = 0.02;
+constexpr double belowPerfectPixels = 6;
+constexpr double belowPerfectMost = 0.1;
+// The f mark rises from SWR 0, below every bottom the SWR axis takes (1 - 0.1 x (10 - 1) at the
+// highest top), so that it meets the axis line whatever the plot's height.
+constexpr double designFoot = 0;
 // The legend stands beside the plot only where that leaves the plot this much of the chart's width.
 constexpr qreal plotRoomBeside = 400;
 // A legend entry beside the plot: its text, with Qt Charts' room round it (pixels) and its mark as
@@ -160,6 +166,7 @@ SwrChart::SwrChart()
         series->attachAxis(swrAxis_);
     }
     connect(this, &QChart::plotAreaChanged, this, [this] {
+        applySwrRange();
         strips_->place();
         scale_->place();
         showCursorAt(cursorAt_);
@@ -173,7 +180,19 @@ void SwrChart::setSwrTop(double top)
     top_ = top;
     // The steps before the range: the axis lays its lines out anew as its range changes.
     swrAxis_->setTickInterval(swrStep(top));
-    swrAxis_->setRange(1 - belowPerfect * (top - 1), top);
+    applySwrRange();
+}
+
+void SwrChart::applySwrRange()
+{
+    const qreal height = plotArea().height();
+    const double share =
+        height > 0 ? std::clamp(belowPerfectPixels / height, belowPerfect, belowPerfectMost)
+                   : belowPerfect;
+    const double lowest = 1 - share * (top_ - 1);
+    // Only a real change: a new range has Qt Charts stroke every curve anew.
+    if (swrAxis_->min() != lowest || swrAxis_->max() != top_)
+        swrAxis_->setRange(lowest, top_);
 }
 
 bool SwrChart::showDesign(const NetworkDetails& details, const FrequencySpan& span,
@@ -233,7 +252,7 @@ bool SwrChart::showCurves(const plot::PlotCurves& source, const FrequencySpan& s
     }
     limit_->replace({QPointF(span.lower, bandSwrLimit), QPointF(span.upper, bandSwrLimit)});
     design_->replace(
-        {QPointF(source.designFrequency, swrAxis_->min()), QPointF(source.designFrequency, top_)});
+        {QPointF(source.designFrequency, designFoot), QPointF(source.designFrequency, top_)});
     design_->setName(designWords);
     placeLegend();
     strips_->show(span, source.designFrequency);

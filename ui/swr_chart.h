@@ -78,6 +78,8 @@ protected:
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
 
 private:
+    // The SWR axis from just below 1, clear of the axis line at the plot's height, to the top.
+    void applySwrRange();
     // The legend beside the plot where its entries fit there whole and leave the plot its room,
     // else hidden.
     void placeLegend();

@@ -3,6 +3,7 @@
 // ui/swr_chart.h; its words are ui/plot_texts.h; every curve comes from the core.
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
 #include <QEvent>
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -485,6 +487,34 @@ void SwrPlot::showMarkerList()
     markerList_->setFixedHeight(height);
 }
 
+// A legend entry's mark for the list under the plot: a stretch of the series' own line, dashes and
+// all, as wide as two lines of text and at the screen's full resolution, written into the list's
+// text as an image.
+QString swatch(const QPen& pen, const QFontMetrics& metrics, qreal pixelRatio)
+{
+    const QSize size(2 * metrics.height(), metrics.height());
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(pen);
+        const qreal middle = size.height() / 2.0;
+        painter.drawLine(QPointF(0, middle), QPointF(size.width(), middle));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral(
+               "<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\" "
+               "style=\"vertical-align: middle\">")
+        .arg(QString::fromLatin1(png.toBase64()))
+        .arg(size.width())
+        .arg(size.height());
+}
+
 void SwrPlot::showLegendList()
 {
     if (chart_->legendBeside()) {
@@ -493,10 +523,10 @@ void SwrPlot::showLegendList()
     }
     QStringList entries;
     for (const QLineSeries* series : chart_->legendEntries()) {
-        entries << QStringLiteral("<span style=\"color:%1\">&#x2501;&#x2501;</span>&nbsp;%2")
-                       .arg(series->pen().color().name(),
-                            series->name().toHtmlEscaped().replace(QLatin1Char(' '),
-                                                                   QStringLiteral("&nbsp;")));
+        entries << swatch(series->pen(), legendList_->fontMetrics(), devicePixelRatioF()) +
+                       QStringLiteral("&nbsp;") +
+                       series->name().toHtmlEscaped().replace(QLatin1Char(' '),
+                                                              QStringLiteral("&nbsp;"));
     }
     legendList_->setText(entries.join(QStringLiteral(" &nbsp; ")));
     legendList_->setVisible(true);
@@ -644,10 +674,13 @@ void SwrPlot::showText(const QString& line)
     pages_->setCurrentWidget(message_);
 }
 
-// The plot as drawn, at the screen's full resolution.
+// The plot as drawn, at the screen's full resolution, with its legend where that stands under it.
 void SwrPlot::copyImage()
 {
-    QGuiApplication::clipboard()->setImage(view_->grab().toImage());
+    QRect shown = view_->geometry();
+    if (legendList_->isVisible())
+        shown = shown.united(legendList_->geometry());
+    QGuiApplication::clipboard()->setImage(view_->parentWidget()->grab(shown).toImage());
 }
 
 }  // namespace

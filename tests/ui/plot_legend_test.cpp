@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -16,7 +17,9 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
@@ -155,6 +158,81 @@ TEST_F(PlotLegendTest, OpensWithTheLegendBesideWhereTheScreenHasRoom)
     QChart* chart = view(plot)->chart();
     EXPECT_EQ(chart->legend()->alignment(), Qt::AlignRight);
     EXPECT_GE(chart->legend()->geometry().left(), chart->plotArea().right());
+}
+
+// Where the legend stands under the plot (a 1280 x 900 screen at 200 % and 250 %), each entry's
+// mark is its own series' line: the pen's colour along its middle row, broken by gaps where the
+// series is dashed or dotted (the pairs and the SWR 2 line), unbroken where it is solid (the exact
+// designs and the f mark). "Copia immagine" then copies the legend with the plot.
+TEST_F(PlotLegendTest, UnderThePlotEachMarkIsItsSeriesLineAndIsCopiedWithIt)
+{
+    showActive();
+    compute({"7.1", "50", "2500"});
+    QWidget* plot = openPlot();
+    ASSERT_NE(plot, nullptr);
+    shrink(plot);
+    QApplication::processEvents();
+    const auto* list = plot->findChild<QLabel*>(QStringLiteral("ResponseLegend"));
+    ASSERT_NE(list, nullptr);
+    if (!list->isVisible())
+        GTEST_SKIP() << "the legend stands beside the plot on this screen";
+
+    std::vector<const QLineSeries*> named;
+    for (const QAbstractSeries* drawn : view(plot)->chart()->series())
+        if (const auto* s = qobject_cast<const QLineSeries*>(drawn);
+            s != nullptr && s->count() > 0 && !s->name().isEmpty())
+            named.push_back(s);
+    const QRegularExpression image(QStringLiteral("data:image/png;base64,([A-Za-z0-9+/=]+)"));
+    std::vector<QImage> marks;
+    for (auto m = image.globalMatch(list->text()); m.hasNext();)
+        marks.push_back(QImage::fromData(QByteArray::fromBase64(m.next().captured(1).toLatin1())));
+    ASSERT_EQ(marks.size(), named.size());
+    int dashed = 0;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        SCOPED_TRACE(named[i]->name().toStdString());
+        const QImage& mark = marks[i];
+        ASSERT_FALSE(mark.isNull());
+        const QColor pen = named[i]->pen().color();
+        // Across the middle row, leaving the ends: how many pixels are the pen's colour, and
+        // whether any run of empty pixels breaks them.
+        const int y = mark.height() / 2;
+        int inked = 0;
+        int gaps = 0;
+        bool wasInked = false;
+        for (int x = 2; x < mark.width() - 2; ++x) {
+            const QColor c = mark.pixelColor(x, y);
+            const bool ink = c.alpha() > 200 && std::abs(c.red() - pen.red()) < 40 &&
+                             std::abs(c.green() - pen.green()) < 40 &&
+                             std::abs(c.blue() - pen.blue()) < 40;
+            gaps += wasInked && !ink ? 1 : 0;
+            inked += ink ? 1 : 0;
+            wasInked = ink;
+        }
+        EXPECT_GE(inked, mark.width() / 4);
+        if (named[i]->pen().style() == Qt::SolidLine) {
+            EXPECT_EQ(gaps, 0);
+        } else {
+            EXPECT_GE(gaps, 2);
+            ++dashed;
+        }
+    }
+    // Four pairs at 7.1/50/2500 and the SWR 2 line.
+    EXPECT_EQ(dashed, 5);
+
+    QApplication::clipboard()->clear();
+    QChartView* chartView = view(plot);
+    QTest::mouseClick(plot->windowHandle(), Qt::RightButton, {},
+                      chartView->mapTo(plot, chartView->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* copy = findItem(menu, QStringLiteral("Copia immagine"));
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    menu->close();
+    const QImage copied = QApplication::clipboard()->image();
+    const qreal ratio = plot->devicePixelRatioF();
+    EXPECT_EQ(copied.width(), qRound(chartView->width() * ratio));
+    EXPECT_EQ(copied.height(), qRound((list->geometry().bottom() + 1 - chartView->y()) * ratio));
 }
 
 // The complex load's window, Ctrl+K, its solutions at 14.2 MHz for R 25, X -40, Rs 50 computed and

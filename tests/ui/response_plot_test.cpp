@@ -9,6 +9,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -752,10 +753,18 @@ TEST_F(ResponsePlotTest, RightClickCopiesThePlotAsAnImage)
     EXPECT_EQ(menu->actions().at(1)->text(), QStringLiteral("Copia i marcatori"));
     menu->actions().constFirst()->trigger();
     menu->close();
+    // The plot as drawn on top; under it, only where the window lists the legend there, the list.
     const QImage copied = QApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), view()->size() * view()->devicePixelRatio());
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
-              view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage drawn = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto* list = plot()->findChild<QLabel*>(QStringLiteral("ResponseLegend"));
+    ASSERT_NE(list, nullptr);
+    if (list->isVisible())
+        EXPECT_GT(copied.height(), drawn.height());
+    else
+        EXPECT_EQ(copied.size(), drawn.size());
+    EXPECT_EQ(copied.width(), drawn.width());
+    EXPECT_EQ(copied.copy(QRect(QPoint(0, 0), drawn.size())).convertToFormat(QImage::Format_RGB32),
+              drawn);
 }
 
 // The curves of 14.2/50/200 as the tests' own circuit builds them, named as the readout names

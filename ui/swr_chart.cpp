@@ -96,6 +96,8 @@ constexpr qreal plotRoomBeside = 400;
 constexpr qreal legendEntryRoom = 8;
 constexpr qreal legendMarkLines = 2;
 constexpr qreal legendMarginEntries = 1;
+// The chart's margin above and below the plot's words in a window too small for the legend beside.
+constexpr int smallWindowMargin = 4;
 
 // The SWR axis's labelled steps for a top: about five lines, at 1-2-5 steps.
 double swrStep(double top)
@@ -299,14 +301,30 @@ QSizeF SwrChart::legendBesideSize() const
 
 qreal SwrChart::heightForLegendBeside() const
 {
-    return legendBesideSize().height() + margins().top() + margins().bottom();
+    const QMargins m = marginsFor(true);
+    return legendBesideSize().height() + m.top() + m.bottom();
+}
+
+// Room round the plot for the frequency axis's words above and below it; where the legend is not
+// beside the plot the window is small, and the chart's own margins above and below give way to the
+// plot.
+QMargins SwrChart::marginsFor(bool legendBeside) const
+{
+    QMargins m = margins_ + QMargins(0, scale_->heightAbove(), 0, scale_->heightBelow());
+    if (!legendBeside) {
+        m.setTop(m.top() - margins_.top() + smallWindowMargin);
+        m.setBottom(m.bottom() - margins_.bottom() + smallWindowMargin);
+    }
+    return m;
 }
 
 void SwrChart::placeLegend()
 {
     const QSizeF needed = legendBesideSize();
-    const QSizeF room =
-        size() - QSizeF(margins().left() + margins().right(), margins().top() + margins().bottom());
+    // Decided with the margins the legend beside would leave, so that the choice does not turn on
+    // the margins it makes.
+    const QMargins m = marginsFor(true);
+    const QSizeF room = size() - QSizeF(m.left() + m.right(), m.top() + m.bottom());
     const bool beside =
         room.width() - needed.width() >= plotRoomBeside && room.height() >= needed.height();
     // Beside, as wide as its longest entry, the plot taking what is left: no entry cut short.
@@ -315,6 +333,7 @@ void SwrChart::placeLegend()
         legend()->setMinimumWidth(legend()->effectiveSizeHint(Qt::PreferredSize).width());
     if (beside != legend()->isVisible()) {
         legend()->setVisible(beside);
+        setMargins(marginsFor(beside));
         if (legendMoved_)
             legendMoved_();
     }
@@ -401,7 +420,7 @@ void SwrChart::setTextFont(const QFont& font)
     legend()->setFont(font);
     strips_->setFont(font);
     scale_->setFont(font);
-    setMargins(margins_ + QMargins(0, scale_->heightAbove(), 0, scale_->heightBelow()));
+    setMargins(marginsFor(legend()->isVisible()));
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(frequencyAxis_), static_cast<QAbstractAxis*>(swrAxis_)}) {
         axis->setLabelsFont(font);

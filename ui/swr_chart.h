@@ -84,6 +84,7 @@ private:
     // else hidden.
     void placeLegend();
     QSizeF legendBesideSize() const;
+    QMargins marginsFor(bool legendBeside) const;
     std::function<void()> legendMoved_;
     QSet<const QLineSeries*> shown_;
     QLogValueAxis* frequencyAxis_;

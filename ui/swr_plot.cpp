@@ -3,7 +3,6 @@
 // ui/swr_chart.h; its words are ui/plot_texts.h; every curve comes from the core.
 #include <QActionGroup>
 #include <QApplication>
-#include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
 #include <QEvent>
@@ -19,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -31,6 +31,7 @@
 #include "core/swr_curve.h"
 #include "ui/colours.h"
 #include "ui/frequency_axis.h"
+#include "ui/legend_list.h"
 #include "ui/plot_curves.h"
 #include "ui/plot_texts.h"
 #include "ui/response_plot.h"
@@ -61,6 +62,19 @@ constexpr QSize besideMinimum(760, 400);
 // Where the screen has no room for that, the window may shrink down to this, the legend under the
 // plot.
 constexpr QSize leastSize(400, 300);
+
+// The plot keeps this height however small the window: below it, the page scrolls.
+constexpr int plotLeastHeight = 160;
+
+// The page's column. Its words under the plot are fitted to the width by the window itself, so
+// the column does not tell the scroll area round it that its height follows its width: were it
+// to, the scroll area would keep the page at the height its words would like, not let it shrink
+// to its smallest.
+class PageColumn : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
 
 // A wheel's notch zooms the axis to this share of its width about the mouse.
 constexpr double wheelZoom = 0.8;
@@ -112,7 +126,7 @@ private:
     void showMarkerList();
     // The legend's entries under the plot where the chart has no room for them beside it.
     void showLegendList();
-    void fitLegendList();
+    void fitReadout();
     void copyMarkers();
     // The readout's words at a frequency, as the axis now writes it.
     QString readoutAt(double megahertz) const;
@@ -121,9 +135,10 @@ private:
     QStackedLayout* pages_;
     SwrChart* chart_;
     QChartView* view_;
+    QScrollArea* chartPage_;
     QLabel* message_;
     QLabel* readout_;
-    QLabel* legendList_;
+    LegendList* legendList_;
     QListWidget* markerList_;
     std::optional<plot::PlotCurves> source_;
     FrequencySpan span_{1, 10};
@@ -144,9 +159,10 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
       pages_(new QStackedLayout(this)),
       chart_(new SwrChart),
       view_(new QChartView(chart_, this)),
+      chartPage_(new QScrollArea(this)),
       message_(new QLabel(this)),
       readout_(new SteadyLabel(this)),
-      legendList_(new QLabel(this)),
+      legendList_(new LegendList(this)),
       markerList_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("ResponsePlot"));
@@ -165,9 +181,16 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     connect(view_, &QWidget::customContextMenuRequested, this, &SwrPlot::showMenu);
     message_->setObjectName(QStringLiteral("ResponseMessage"));
     message_->setAlignment(Qt::AlignCenter);
-    // The chart with the readout under it, or the message.
-    auto* chartPage = new QWidget(this);
-    auto* column = new QVBoxLayout(chartPage);
+    // The chart with the readout under it, or the message. On a screen too small for the plot
+    // with all it lists under it, the page scrolls rather than crowd them over each other.
+    auto* chartPage = new QWidget;
+    chartPage_->setWidget(chartPage);
+    chartPage_->setWidgetResizable(true);
+    chartPage_->setFrameShape(QFrame::NoFrame);
+    chartPage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chartPage_->setFocusPolicy(Qt::NoFocus);
+    view_->setMinimumHeight(plotLeastHeight);
+    auto* column = new PageColumn(chartPage);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(view_, 1);
     column->addWidget(legendList_);
@@ -182,19 +205,15 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     markerList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     markerList_->setResizeMode(QListView::Adjust);
     markerList_->setVisible(false);
-    // The legend's entries under the plot, where they do not fit beside it: wrapped between
-    // entries, never within one.
+    // The legend's entries under the plot, where they do not fit beside it.
     legendList_->setObjectName(QStringLiteral("ResponseLegend"));
-    legendList_->setWordWrap(true);
-    legendList_->setTextFormat(Qt::RichText);
-    legendList_->setContentsMargins(8, 2, 8, 2);
     legendList_->setVisible(false);
     chart_->onLegendMoved([this] { showLegendList(); });
     readout_->setObjectName(QStringLiteral("ResponseReadout"));
     readout_->setWordWrap(true);
     readout_->setContentsMargins(8, 2, 8, 6);
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    pages_->addWidget(chartPage);
+    pages_->addWidget(chartPage_);
     pages_->addWidget(message_);
     view_->viewport()->setMouseTracking(true);
     view_->viewport()->installEventFilter(this);
@@ -225,6 +244,8 @@ bool SwrPlot::eventFilter(QObject* watched, QEvent* event)
         applyColours();
     else if (watched == parentWidget() && event->type() == QEvent::Close)
         close();
+    else if (watched == chartPage_->widget() && event->type() == QEvent::Resize)
+        fitReadout();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -370,6 +391,7 @@ void SwrPlot::moveCursor(std::optional<double> megahertz)
     if (words == readout_->text())
         return;
     readout_->setText(words);
+    fitReadout();
     readout_->setAccessibleName(words);
     // A screen reader hears the readout as it changes, from the plot that has the focus: a new
     // accessible name is announced once, by setAccessibleName itself.
@@ -423,7 +445,7 @@ void SwrPlot::redraw()
     const QString words = text(plot::description(*source_, span_, curves, separator_, top_));
     view_->setAccessibleDescription(words);
     setAccessibleDescription(words);
-    pages_->setCurrentWidget(view_->parentWidget());
+    pages_->setCurrentWidget(chartPage_);
     fitCurves();
 }
 
@@ -487,57 +509,17 @@ void SwrPlot::showMarkerList()
     markerList_->setFixedHeight(height);
 }
 
-// A legend entry's mark for the list under the plot: a stretch of the series' own line, dashes and
-// all, as wide as two lines of text and at the screen's full resolution, written into the list's
-// text as an image.
-QString swatch(const QPen& pen, const QFontMetrics& metrics, qreal pixelRatio)
-{
-    const QSize size(2 * metrics.height(), metrics.height());
-    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(pen);
-        const qreal middle = size.height() / 2.0;
-        painter.drawLine(QPointF(0, middle), QPointF(size.width(), middle));
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral(
-               "<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\" "
-               "style=\"vertical-align: middle\">")
-        .arg(QString::fromLatin1(png.toBase64()))
-        .arg(size.width())
-        .arg(size.height());
-}
-
 void SwrPlot::showLegendList()
 {
     if (chart_->legendBeside()) {
         legendList_->setVisible(false);
         return;
     }
-    QStringList entries;
-    for (const QLineSeries* series : chart_->legendEntries()) {
-        entries << swatch(series->pen(), legendList_->fontMetrics(), devicePixelRatioF()) +
-                       QStringLiteral("&nbsp;") +
-                       series->name().toHtmlEscaped().replace(QLatin1Char(' '),
-                                                              QStringLiteral("&nbsp;"));
-    }
-    legendList_->setText(entries.join(QStringLiteral(" &nbsp; ")));
+    std::vector<LegendList::Entry> entries;
+    for (const QLineSeries* series : chart_->legendEntries())
+        entries.push_back({series->pen(), series->name()});
+    legendList_->setEntries(entries);
     legendList_->setVisible(true);
-    fitLegendList();
-}
-
-// As tall as the entries' lines, wrapped at the window's width, so that none is cut at the bottom.
-void SwrPlot::fitLegendList()
-{
-    if (legendList_->isVisible())
-        legendList_->setMinimumHeight(legendList_->heightForWidth(view_->width()));
 }
 
 void SwrPlot::copyMarkers()
@@ -577,18 +559,26 @@ void SwrPlot::placeOnScreen()
     move(placeWithin(wanted, available));
 }
 
-void SwrPlot::fitCurves()
+// Room for the readout of every curve, and at least as much as its words have needed at this
+// width, so that the plot keeps its size as they change.
+void SwrPlot::fitReadout()
 {
     const std::size_t curves = source_ ? source_->curves.size() : 0;
     const int lines =
         std::max(readoutLines, static_cast<int>((curves + curvesALine - 1) / curvesALine));
-    readout_->setMinimumHeight(lines * readout_->fontMetrics().lineSpacing() +
-                               readout_->contentsMargins().top() +
-                               readout_->contentsMargins().bottom());
+    const int least = lines * readout_->fontMetrics().lineSpacing() +
+                      readout_->contentsMargins().top() + readout_->contentsMargins().bottom();
+    readout_->setMinimumHeight(std::max(least, readout_->heightForWidth(readout_->width())));
+}
+
+void SwrPlot::fitCurves()
+{
+    const std::size_t curves = source_ ? source_->curves.size() : 0;
+    fitReadout();
     // The smallest size holds the legend of the main window's design, six curves at most, whole
     // beside the plot; a source of more makes it taller where the screen has room, and where it
     // has none the legend stands under the plot.
-    if (!source_ || pages_->currentWidget() != view_->parentWidget())
+    if (!source_ || pages_->currentWidget() != chartPage_)
         return;
     if (curves <= plot::curveRows.size()) {
         setMinimumHeight(smallest_.height());
@@ -608,7 +598,6 @@ void SwrPlot::fitCurves()
 void SwrPlot::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fitLegendList();
     showMarkerList();
 }
 

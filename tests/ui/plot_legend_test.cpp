@@ -19,10 +19,10 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
-#include <QTextDocument>
 
 #include "tests/ui/form_fixture.h"
 
@@ -49,17 +49,13 @@ protected:
         QApplication::processEvents();
         chartView->chart()->layout()->activate();
         QLegend* legend = chartView->chart()->legend();
-        const auto* list = plot->findChild<QLabel*>(QStringLiteral("ResponseLegend"));
+        const auto* list = plot->findChild<QWidget*>(QStringLiteral("ResponseLegend"));
         ASSERT_NE(list, nullptr);
         // One place or the other, never both nor neither.
         ASSERT_NE(legend->isVisible(), list->isVisible());
         const QRectF room = chartView->mapToScene(chartView->viewport()->rect()).boundingRect();
         const QList<QGraphicsItem*> items = chartView->scene()->items();
-        QTextDocument listed;
-        listed.setHtml(list->text());
-        const QString listedText = listed.toPlainText().replace(QChar(0xa0), QLatin1Char(' '));
-        const QFontMetricsF metrics(list->font());
-        const int listWidth = list->contentsRect().width();
+        const std::vector<const QLabel*> listed = listedNames(list);
         int entries = 0;
         // The entries are the named series drawn: the curves, the SWR 2 line and the f mark.
         for (const QAbstractSeries* drawn : chartView->chart()->series()) {
@@ -70,9 +66,17 @@ protected:
             const QString label = series->name();
             ASSERT_FALSE(label.isEmpty());
             if (list->isVisible()) {
-                EXPECT_TRUE(listedText.contains(label)) << label.toStdString();
-                EXPECT_LE(metrics.horizontalAdvance(label) + 2 * metrics.height(), listWidth)
+                // Listed whole on one line: its label as wide as its words, inside the list.
+                const auto at = std::ranges::find_if(
+                    listed, [&](const QLabel* l) { return l->text() == label; });
+                ASSERT_NE(at, listed.end()) << label.toStdString();
+                const QLabel* name = *at;
+                EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(label))
                     << label.toStdString();
+                EXPECT_EQ(name->height(), name->sizeHint().height()) << label.toStdString();
+                EXPECT_TRUE(list->rect().contains(name->geometry()))
+                    << label.toStdString() << " at " << name->geometry().x() << "+"
+                    << name->geometry().width() << " in " << list->width();
                 continue;
             }
             const QGraphicsTextItem* shown = nullptr;
@@ -87,7 +91,13 @@ protected:
                 << "x" << box.height() << " outside " << room.width() << "x" << room.height();
         }
         if (list->isVisible()) {
-            EXPECT_GE(list->height(), list->heightForWidth(list->width()));
+            EXPECT_EQ(listed.size(), static_cast<std::size_t>(entries));
+            // No two entries' names cross.
+            for (std::size_t i = 0; i < listed.size(); ++i)
+                for (std::size_t j = i + 1; j < listed.size(); ++j)
+                    EXPECT_FALSE(listed[i]->geometry().intersects(listed[j]->geometry()))
+                        << listed[i]->text().toStdString() << " / "
+                        << listed[j]->text().toStdString();
             EXPECT_TRUE(plot->rect().contains(list->geometry()));
             // The plot keeps some room above the list.
             EXPECT_GE(chartView->height(), list->height());
@@ -99,7 +109,38 @@ protected:
         EXPECT_TRUE(available.contains(plot->frameGeometry()))
             << plot->frameGeometry().width() << "x" << plot->frameGeometry().height() << " on "
             << available.width() << "x" << available.height();
-        EXPECT_TRUE(plot->rect().contains(chartView->geometry()));
+        // The plot, the list and the readout one under another, none over the next, the readout's
+        // words whole; where the window is too short for them all, its page scrolls to them.
+        const auto* readout = plot->findChild<QLabel*>(QStringLiteral("ResponseReadout"));
+        ASSERT_NE(readout, nullptr);
+        const QWidget* under = list->isVisible() ? list : readout;
+        EXPECT_LE(chartView->geometry().bottom(), under->geometry().top())
+            << "page " << chartView->parentWidget()->height() << " min "
+            << chartView->parentWidget()->minimumSizeHint().height() << " minsize "
+            << chartView->parentWidget()->minimumHeight() << " list " << list->height()
+            << " readout " << readout->height() << "/" << readout->minimumHeight() << " markers "
+            << plot->findChild<QWidget*>(QStringLiteral("ResponseMarkers"))->isVisible();
+        EXPECT_LE(list->geometry().bottom(), readout->geometry().top());
+        EXPECT_GE(readout->height(), readout->heightForWidth(readout->width()));
+        EXPECT_GE(chartView->height(), 150);
+        const QWidget* page = chartView->parentWidget();
+        if (page->height() > plot->height()) {
+            const auto* scroller = plot->findChild<QScrollArea*>();
+            ASSERT_NE(scroller, nullptr);
+            EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+            EXPECT_EQ(scroller->verticalScrollBar()->maximum(),
+                      page->height() - scroller->viewport()->height());
+        }
+    }
+
+    // The names in the list under the plot, as shown: the labels with words, in their order.
+    static std::vector<const QLabel*> listedNames(const QWidget* list)
+    {
+        std::vector<const QLabel*> names;
+        for (const QLabel* l : list->findChildren<const QLabel*>())
+            if (l->isVisibleTo(list) && !l->text().isEmpty())
+                names.push_back(l);
+        return names;
     }
 
     // The window at its smallest size, as a user drags it down to.
@@ -172,7 +213,7 @@ TEST_F(PlotLegendTest, UnderThePlotEachMarkIsItsSeriesLineAndIsCopiedWithIt)
     ASSERT_NE(plot, nullptr);
     shrink(plot);
     QApplication::processEvents();
-    const auto* list = plot->findChild<QLabel*>(QStringLiteral("ResponseLegend"));
+    const auto* list = plot->findChild<QWidget*>(QStringLiteral("ResponseLegend"));
     ASSERT_NE(list, nullptr);
     if (!list->isVisible())
         GTEST_SKIP() << "the legend stands beside the plot on this screen";
@@ -182,11 +223,25 @@ TEST_F(PlotLegendTest, UnderThePlotEachMarkIsItsSeriesLineAndIsCopiedWithIt)
         if (const auto* s = qobject_cast<const QLineSeries*>(drawn);
             s != nullptr && s->count() > 0 && !s->name().isEmpty())
             named.push_back(s);
-    const QRegularExpression image(QStringLiteral("data:image/png;base64,([A-Za-z0-9+/=]+)"));
+    // Each name's mark: the picture just left of it, on its row.
     std::vector<QImage> marks;
-    for (auto m = image.globalMatch(list->text()); m.hasNext();)
-        marks.push_back(QImage::fromData(QByteArray::fromBase64(m.next().captured(1).toLatin1())));
-    ASSERT_EQ(marks.size(), named.size());
+    for (const QLineSeries* series : named) {
+        const QLabel* name = nullptr;
+        for (const QLabel* l : listedNames(list))
+            if (l->text() == series->name())
+                name = l;
+        ASSERT_NE(name, nullptr) << series->name().toStdString();
+        const QLabel* mark = nullptr;
+        for (const QLabel* l : list->findChildren<const QLabel*>())
+            if (l->isVisibleTo(list) && !l->pixmap().isNull() &&
+                l->geometry().right() < name->geometry().left() &&
+                l->geometry().right() >= name->geometry().left() - name->height() &&
+                l->geometry().center().y() >= name->geometry().top() &&
+                l->geometry().center().y() <= name->geometry().bottom())
+                mark = l;
+        ASSERT_NE(mark, nullptr) << series->name().toStdString();
+        marks.push_back(mark->pixmap().toImage());
+    }
     int dashed = 0;
     for (std::size_t i = 0; i < named.size(); ++i) {
         SCOPED_TRACE(named[i]->name().toStdString());

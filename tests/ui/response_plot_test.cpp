@@ -9,7 +9,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QImage>
-#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -756,7 +755,7 @@ TEST_F(ResponsePlotTest, RightClickCopiesThePlotAsAnImage)
     // The plot as drawn on top; under it, only where the window lists the legend there, the list.
     const QImage copied = QApplication::clipboard()->image();
     const QImage drawn = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const auto* list = plot()->findChild<QLabel*>(QStringLiteral("ResponseLegend"));
+    const auto* list = plot()->findChild<QWidget*>(QStringLiteral("ResponseLegend"));
     ASSERT_NE(list, nullptr);
     if (list->isVisible())
         EXPECT_GT(copied.height(), drawn.height());

@@ -175,8 +175,15 @@ std::string watts(double value, std::string_view separator)
                              : shortest(value, separator) + " W";
 }
 
+// Parts are sold down to the nH and the pF: a smaller value keeps that unit (0,82 pF), not a prefix
+// no catalogue uses (820 fF).
 std::string partValue(double value, bool inductor, int digits, std::string_view separator)
 {
+    constexpr double nanohenry = 1e-3;  // in µH
+    constexpr double picofarad = 1;
+    const double smallest = inductor ? nanohenry : picofarad;
+    if (std::isfinite(value) && value != 0 && std::fabs(value) < smallest)
+        return significant(value / smallest, digits, separator) + (inductor ? " nH" : " pF");
     return inductor ? withPrefix(value, microPower, "H", digits, separator)
                     : withPrefix(value, picoPower, "F", digits, separator);
 }

@@ -40,7 +40,8 @@ std::string watts(double value, std::string_view separator);
 inline constexpr int microPower = -6;  // µH
 inline constexpr int picoPower = -12;  // pF
 
-// A part's value, given in µH (inductor) or pF: 1,2 µH, 150 pF.
+// A part's value, given in µH (inductor) or pF: 1,2 µH, 150 pF; never below the nH or the pF,
+// where parts are sold: 0,82 pF.
 std::string partValue(double value, bool inductor, int digits, std::string_view separator);
 
 }  // namespace tonvella::engineering

@@ -641,11 +641,11 @@ TEST_F(ResponsePlotTest, ItsTextsAreThoseAUserReads)
     compute({"1500", "50", "200"});
     EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"1", "2"}));
     EXPECT_EQ(swrChart->frequencyScale().title(), QStringLiteral("Frequenza [GHz]"));
-    // About 399 to 463 MHz.
+    // About 399 to 463 MHz, beside a legend whose pairs' capacitors are below a picofarad
+    // ("C 0,82 pF"): steps of 10.
     compute({"430", "50", "5000"});
     EXPECT_EQ(swrChart->frequencyScale().labels(),
-              (QStringList{"400", "405", "410", "415", "420", "425", "430", "435", "440", "445",
-                           "450", "455", "460"}));
+              (QStringList{"400", "410", "420", "430", "440", "450", "460"}));
     // Far below a hertz the labels follow the design, in their own unit: about 198 to 708 nHz.
     compute({"3.74e-13", "50", "200"});
     EXPECT_EQ(swrChart->frequencyScale().labels(), (QStringList{"200", "500"}));

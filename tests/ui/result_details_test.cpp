@@ -147,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         // from 10 kV are in kV.
         TipCase{"QOfAMillion", "14", "1e12", "1", 0, &italian,
                 "Induttanza in serie del passa-basso: L = 11,368 mH\n"
-                "Coppia E12: L = 33 mH, C = 3,9 fF; ROS 1,72E+07\n"
+                "Coppia E12: L = 33 mH, C = 0,0039 pF; ROS 1,72E+07\n"
                 "La coppia E12 non è un adattamento pratico: ROS 3 o più\n"
-                "Coppia E24: L = 30 mH, C = 4,3 fF; ROS 3,34E+06\n"
+                "Coppia E24: L = 30 mH, C = 0,0043 pF; ROS 3,34E+06\n"
                 "La coppia E24 non è un adattamento pratico: ROS 3 o più\n"
                 "L con 100 W al carico: 14100 kV di picco, 10,0 A efficaci\n"
                 "L con 1 kW al carico: 44700 kV di picco, 31,6 A efficaci\n"
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Calcolato per f = 14 MHz, RL = 1E+12 Ω, Rs = 1 Ω"},
         // Beyond what doubles resolve, the pairs and the band are left out.
         TipCase{"QBeyondResolution", "1", "1e30", "1", 1, &italian,
-                "Capacità in parallelo del passa-basso: C = 159,15 yF\n"
+                "Capacità in parallelo del passa-basso: C = 1,5915E-10 pF\n"
                 "C con 100 W al carico: 1,41E+13 kV di picco, 10,0 A efficaci\n"
                 "C con 1 kW al carico: 4,47E+13 kV di picco, 31,6 A efficaci\n"
                 "Perdite (Q a vuoto: L 100, C 1000): 100 % della potenza in ingresso (130 dB)\n"

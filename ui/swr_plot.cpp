@@ -207,6 +207,7 @@ SwrPlot::SwrPlot(QWidget* mainWindow)
     markerList_->setVisible(false);
     // The legend's entries under the plot, where they do not fit beside it.
     legendList_->setObjectName(QStringLiteral("ResponseLegend"));
+    legendList_->setAccessibleName(text(texts::plot::legendName));
     legendList_->setVisible(false);
     chart_->onLegendMoved([this] { showLegendList(); });
     readout_->setObjectName(QStringLiteral("ResponseReadout"));

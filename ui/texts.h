@@ -180,6 +180,8 @@ inline constexpr const char* swrTopItem = "ROS fino a %1";
 // The list of markers under the plot, as a screen reader names it; a marker's name on the plot,
 // by its number; and its line in the list: its name, then the readout's words at its frequency.
 inline constexpr const char* markersName = "Marcatori";
+// The legend's list under the plot, where the window is too narrow for it beside the plot.
+inline constexpr const char* legendName = "Legenda";
 inline constexpr const char* markerName = "M%1";
 inline constexpr const char* markerLine = "%1 %2";
 

@@ -91,6 +91,8 @@ protected:
                 << "x" << box.height() << " outside " << room.width() << "x" << room.height();
         }
         if (list->isVisible()) {
+            // A screen reader names the list, and reads its entries as they stand.
+            EXPECT_EQ(list->accessibleName(), QStringLiteral("Legenda"));
             EXPECT_EQ(listed.size(), static_cast<std::size_t>(entries));
             // No two entries' names cross.
             for (std::size_t i = 0; i < listed.size(); ++i)

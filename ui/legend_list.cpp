@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 
 namespace tonvella {
@@ -32,7 +31,6 @@ void LegendList::setEntries(const std::vector<Entry>& entries)
     const bool sameMarks = std::ranges::equal(
         entries, entries_, [](const Entry& a, const Entry& b) { return a.pen == b.pen; });
     while (names_.size() < entries.size()) {
-        marks_.push_back(new QLabel(this));
         names_.push_back(new QLabel(this));
         names_.back()->setTextFormat(Qt::PlainText);
     }
@@ -40,19 +38,21 @@ void LegendList::setEntries(const std::vector<Entry>& entries)
         const bool shown = i < entries.size();
         if (shown && names_[i]->text() != entries[i].name)
             names_[i]->setText(entries[i].name);
-        marks_[i]->setVisible(shown);
         names_[i]->setVisible(shown);
     }
     entries_ = entries;
     if (!sameMarks)
-        drawMarks();
+        update();
     fit();
 }
 
 // As tall as its rows at the width it has, so that none is cut at the bottom.
 void LegendList::fit()
 {
+    const std::vector<QRect> before = marks_;
     arrange(contentsRect().width(), true);
+    if (marks_ != before)
+        update();
     const int rows = heightForWidth(width());
     if (rows != height() || minimumHeight() != rows)
         setFixedHeight(rows);
@@ -64,22 +64,17 @@ QSize LegendList::markSize() const
     return {markLines * line, line};
 }
 
-void LegendList::drawMarks()
+// The marks are painted, not shown as pictures of their own: a screen reader reads the names alone.
+void LegendList::paintEvent(QPaintEvent* /*event*/)
 {
-    const QSize size = markSize();
-    const qreal ratio = devicePixelRatioF();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        QPixmap mark(size * ratio);
-        mark.setDevicePixelRatio(ratio);
-        mark.fill(Qt::transparent);
-        QPainter painter(&mark);
-        painter.setRenderHint(QPainter::Antialiasing);
+    // Not antialiased: a level line then lies on whole pixel rows, in the pen's own colour
+    // however thin, not blended into two rows of the background.
+    QPainter painter(this);
+    for (std::size_t i = 0; i < entries_.size() && i < marks_.size(); ++i) {
         painter.setPen(entries_[i].pen);
-        const qreal middle = size.height() / 2.0;
-        painter.drawLine(QPointF(0, middle), QPointF(size.width(), middle));
-        painter.end();
-        marks_[i]->setPixmap(mark);
-        marks_[i]->setFixedSize(size);
+        const QRectF mark = marks_[i];
+        const qreal middle = mark.center().y();
+        painter.drawLine(QPointF(mark.left(), middle), QPointF(mark.right(), middle));
     }
 }
 
@@ -91,6 +86,8 @@ int LegendList::arrange(int width, bool place) const
     int x = m.left();
     int y = m.top();
     int rowHeight = 0;
+    if (place)
+        marks_.resize(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const QSize name = names_[i]->sizeHint();
         const int entryWidth = markWidth + markGap + name.width();
@@ -101,7 +98,7 @@ int LegendList::arrange(int width, bool place) const
         }
         const int height = std::max(name.height(), markSize().height());
         if (place) {
-            marks_[i]->move(x, y + (height - markSize().height()) / 2);
+            marks_[i] = QRect(QPoint(x, y + (height - markSize().height()) / 2), markSize());
             names_[i]->setGeometry(x + markWidth + markGap, y + (height - name.height()) / 2,
                                    name.width(), name.height());
         }
@@ -141,10 +138,8 @@ void LegendList::resizeEvent(QResizeEvent* event)
 void LegendList::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        drawMarks();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         fit();
-    }
 }
 
 }  // namespace tonvella

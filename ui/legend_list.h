@@ -4,6 +4,7 @@
 // entry its series' own line, dashes and all, then its name, in rows that break between entries,
 // never within one. It keeps itself as tall as its rows at its width.
 #include <QPen>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -33,18 +34,18 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The entries in rows at this width; placed there too where asked. The height they take.
     int arrange(int width, bool place) const;
     void fit();
     QSize markSize() const;
-    void drawMarks();
 
     std::vector<Entry> entries_;
-    // An entry's mark and its name, as many pairs as the most entries shown so far.
-    std::vector<QLabel*> marks_;
+    // Each entry's name, as many as the most entries shown so far, and where its mark is painted.
     std::vector<QLabel*> names_;
+    mutable std::vector<QRect> marks_;
 };
 
 }  // namespace tonvella

@@ -203,7 +203,7 @@ TEST_F(PlotLegendTest, OpensWithTheLegendBesideWhereTheScreenHasRoom)
     EXPECT_GE(chart->legend()->geometry().left(), chart->plotArea().right());
 }
 
-// Where the legend stands under the plot (a 1280 x 900 screen at 200 % and 250 %), each entry's
+// Where the legend stands under the plot (a small screen at a high scale), each entry's
 // mark is its own series' line: the pen's colour along its middle row, broken by gaps where the
 // series is dashed or dotted (the pairs and the SWR 2 line), unbroken where it is solid (the exact
 // designs and the f mark). "Copia immagine" then copies the legend with the plot.
@@ -215,7 +215,7 @@ TEST_F(PlotLegendTest, UnderThePlotEachMarkIsItsSeriesLineAndIsCopiedWithIt)
     ASSERT_NE(plot, nullptr);
     shrink(plot);
     QApplication::processEvents();
-    const auto* list = plot->findChild<QWidget*>(QStringLiteral("ResponseLegend"));
+    auto* list = plot->findChild<QWidget*>(QStringLiteral("ResponseLegend"));
     ASSERT_NE(list, nullptr);
     if (!list->isVisible())
         GTEST_SKIP() << "the legend stands beside the plot on this screen";
@@ -225,48 +225,44 @@ TEST_F(PlotLegendTest, UnderThePlotEachMarkIsItsSeriesLineAndIsCopiedWithIt)
         if (const auto* s = qobject_cast<const QLineSeries*>(drawn);
             s != nullptr && s->count() > 0 && !s->name().isEmpty())
             named.push_back(s);
-    // Each name's mark: the picture just left of it, on its row.
-    std::vector<QImage> marks;
+    // Each name's mark, as the list is drawn: the row through the middle of its name, over the
+    // two lines' width just left of it, where the mark stands (leaving its ends).
+    const QImage listImage = list->grab().toImage();
+    const qreal ratio = listImage.devicePixelRatio();
+    int dashed = 0;
     for (const QLineSeries* series : named) {
+        SCOPED_TRACE(series->name().toStdString());
         const QLabel* name = nullptr;
         for (const QLabel* l : listedNames(list))
             if (l->text() == series->name())
                 name = l;
-        ASSERT_NE(name, nullptr) << series->name().toStdString();
-        const QLabel* mark = nullptr;
-        for (const QLabel* l : list->findChildren<const QLabel*>())
-            if (l->isVisibleTo(list) && !l->pixmap().isNull() &&
-                l->geometry().right() < name->geometry().left() &&
-                l->geometry().right() >= name->geometry().left() - name->height() &&
-                l->geometry().center().y() >= name->geometry().top() &&
-                l->geometry().center().y() <= name->geometry().bottom())
-                mark = l;
-        ASSERT_NE(mark, nullptr) << series->name().toStdString();
-        marks.push_back(mark->pixmap().toImage());
-    }
-    int dashed = 0;
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        SCOPED_TRACE(named[i]->name().toStdString());
-        const QImage& mark = marks[i];
-        ASSERT_FALSE(mark.isNull());
-        const QColor pen = named[i]->pen().color();
-        // Across the middle row, leaving the ends: how many pixels are the pen's colour, and
-        // whether any run of empty pixels breaks them.
-        const int y = mark.height() / 2;
+        ASSERT_NE(name, nullptr);
+        const QRect at = name->geometry();
+        const int line = name->fontMetrics().height();
+        const int right = at.left() - 4 - 2;
+        const int left = at.left() - 4 - 2 * line + 2;
+        ASSERT_GE(left, 0);
+        const int y = qRound(at.center().y() * ratio);
+        const QColor pen = series->pen().color();
+        // How many columns hold the pen's colour, and how often a run of them is broken.
         int inked = 0;
         int gaps = 0;
         bool wasInked = false;
-        for (int x = 2; x < mark.width() - 2; ++x) {
-            const QColor c = mark.pixelColor(x, y);
-            const bool ink = c.alpha() > 200 && std::abs(c.red() - pen.red()) < 40 &&
-                             std::abs(c.green() - pen.green()) < 40 &&
-                             std::abs(c.blue() - pen.blue()) < 40;
+        for (int x = qRound(left * ratio); x < qRound(right * ratio); ++x) {
+            // A pixel of the pen's colour in the column, within two pixels of the middle row.
+            bool ink = false;
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor c = listImage.pixelColor(x, y + dy);
+                ink = ink || (std::abs(c.red() - pen.red()) < 40 &&
+                              std::abs(c.green() - pen.green()) < 40 &&
+                              std::abs(c.blue() - pen.blue()) < 40);
+            }
             gaps += wasInked && !ink ? 1 : 0;
             inked += ink ? 1 : 0;
             wasInked = ink;
         }
-        EXPECT_GE(inked, mark.width() / 4);
-        if (named[i]->pen().style() == Qt::SolidLine) {
+        EXPECT_GE(inked, qRound((right - left) * ratio / 4));
+        if (series->pen().style() == Qt::SolidLine) {
             EXPECT_EQ(gaps, 0);
         } else {
             EXPECT_GE(gaps, 2);
@@ -287,7 +283,6 @@ TEST_F(PlotLegendTest, UnderThePlotEachMarkIsItsSeriesLineAndIsCopiedWithIt)
     copy->trigger();
     menu->close();
     const QImage copied = QApplication::clipboard()->image();
-    const qreal ratio = plot->devicePixelRatioF();
     EXPECT_EQ(copied.width(), qRound(chartView->width() * ratio));
     EXPECT_EQ(copied.height(), qRound((list->geometry().bottom() + 1 - chartView->y()) * ratio));
 }

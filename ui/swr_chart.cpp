@@ -99,10 +99,18 @@ constexpr qreal legendMarginEntries = 1;
 // The chart's margin above and below the plot's words in a window too small for the legend beside.
 constexpr int smallWindowMargin = 4;
 
-// The SWR axis's labelled steps for a top: about five lines, at 1-2-5 steps.
-double swrStep(double top)
+// The SWR axis's labelled steps for a top: about five lines, at 1-2-5 steps; fewer and wider where
+// the plot is too short for their labels to stand this many lines of text apart.
+constexpr double labelsApart = 1.5;
+double swrStep(double top, qreal plotHeight, qreal labelHeight)
 {
-    return top <= 2 ? 0.2 : top <= 3 ? 0.5 : 1;
+    static constexpr std::array<double, 5> steps{0.2, 0.5, 1, 2, 5};
+    const double wanted = top <= 2 ? 0.2 : top <= 3 ? 0.5 : 1;
+    for (double step : steps)
+        if (step >= wanted &&
+            (plotHeight <= 0 || plotHeight * step / (top - 1) >= labelsApart * labelHeight))
+            return step;
+    return steps.back();
 }
 
 QList<QPointF> toPoints(const std::vector<CurvePoint>& curve)
@@ -180,8 +188,6 @@ SwrChart::SwrChart()
 void SwrChart::setSwrTop(double top)
 {
     top_ = top;
-    // The steps before the range: the axis lays its lines out anew as its range changes.
-    swrAxis_->setTickInterval(swrStep(top));
     applySwrRange();
 }
 
@@ -192,7 +198,11 @@ void SwrChart::applySwrRange()
         height > 0 ? std::clamp(belowPerfectPixels / height, belowPerfect, belowPerfectMost)
                    : belowPerfect;
     const double lowest = 1 - share * (top_ - 1);
-    // Only a real change: a new range has Qt Charts stroke every curve anew.
+    // The steps before the range: the axis lays its lines out anew as its range changes. Only a
+    // real change: a new range has Qt Charts stroke every curve anew.
+    const double step = swrStep(top_, height, QFontMetricsF(swrAxis_->labelsFont()).height());
+    if (swrAxis_->tickInterval() != step)
+        swrAxis_->setTickInterval(step);
     if (swrAxis_->min() != lowest || swrAxis_->max() != top_)
         swrAxis_->setRange(lowest, top_);
 }

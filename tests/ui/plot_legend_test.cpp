@@ -111,6 +111,16 @@ protected:
         EXPECT_TRUE(available.contains(plot->frameGeometry()))
             << plot->frameGeometry().width() << "x" << plot->frameGeometry().height() << " on "
             << available.width() << "x" << available.height();
+        // No word of the chart cut short: the axes' labels stand apart however short the plot.
+        for (const QGraphicsItem* item : items) {
+            const auto* t = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (t != nullptr && t->isVisible()) {
+                // Qt Charts cuts a label short with three dots.
+                EXPECT_FALSE(t->toPlainText().contains(QChar(0x2026)) ||
+                             t->toPlainText().contains(QStringLiteral("...")))
+                    << t->toPlainText().toStdString();
+            }
+        }
         // The plot, the list and the readout one under another, none over the next, the readout's
         // words whole; where the window is too short for them all, its page scrolls to them.
         const auto* readout = plot->findChild<QLabel*>(QStringLiteral("ResponseReadout"));

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, MainPlotLegendTest,
                              return std::string(p.param.name);
                          });
 
-// At 100 % on a screen of the size of the default window and more, the window opens as before:
+// On a screen with room for the default window and its frame, the window opens as before:
 // 920 x 540 with the legend beside the plot, right of its plot area.
 TEST_F(PlotLegendTest, OpensWithTheLegendBesideWhereTheScreenHasRoom)
 {
@@ -203,10 +203,10 @@ TEST_F(PlotLegendTest, OpensWithTheLegendBesideWhereTheScreenHasRoom)
     compute({"7.1", "50", "2500"});
     QWidget* plot = openPlot();
     ASSERT_NE(plot, nullptr);
+    // Run on such screens only: room for the window as it opens, with a frame.
     const QSize available = plot->screen()->availableGeometry().size();
-    if (available.width() < 1000 || available.height() < 620)
-        GTEST_SKIP() << "the screen is smaller than the default window with its frame: "
-                     << available.width() << "x" << available.height();
+    ASSERT_GE(available.width(), 920 + 8);
+    ASSERT_GE(available.height(), 540 + 31);
     EXPECT_EQ(plot->size(), QSize(920, 540));
     QChart* chart = view(plot)->chart();
     EXPECT_EQ(chart->legend()->alignment(), Qt::AlignRight);
@@ -227,8 +227,9 @@ TEST_F(PlotLegendTest, UnderThePlotEachMarkIsItsSeriesLineAndIsCopiedWithIt)
     QApplication::processEvents();
     auto* list = plot->findChild<QWidget*>(QStringLiteral("ResponseLegend"));
     ASSERT_NE(list, nullptr);
-    if (!list->isVisible())
-        GTEST_SKIP() << "the legend stands beside the plot on this screen";
+    // Run where the screen is too small for the legend beside the plot.
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_FALSE(view(plot)->chart()->legend()->isVisible());
 
     std::vector<const QLineSeries*> named;
     for (const QAbstractSeries* drawn : view(plot)->chart()->series())

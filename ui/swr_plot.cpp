@@ -245,7 +245,10 @@ bool SwrPlot::eventFilter(QObject* watched, QEvent* event)
         applyColours();
     else if (watched == parentWidget() && event->type() == QEvent::Close)
         close();
-    else if (watched == chartPage_->widget() && event->type() == QEvent::Resize)
+    // The readout grows as its words need more lines (and never shrinks); the page it lies in
+    // changes width with the window and its scroll bar.
+    else if ((watched == chartPage_->widget() || watched == readout_) &&
+             event->type() == QEvent::Resize)
         fitReadout();
     return QWidget::eventFilter(watched, event);
 }
@@ -392,7 +395,6 @@ void SwrPlot::moveCursor(std::optional<double> megahertz)
     if (words == readout_->text())
         return;
     readout_->setText(words);
-    fitReadout();
     readout_->setAccessibleName(words);
     // A screen reader hears the readout as it changes, from the plot that has the focus: a new
     // accessible name is announced once, by setAccessibleName itself.

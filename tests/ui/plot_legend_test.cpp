@@ -45,8 +45,11 @@ protected:
         SCOPED_TRACE(where);
         QChartView* chartView = view(plot);
         ASSERT_NE(chartView, nullptr);
-        // Let the chart lay itself out for the size it now has.
-        QApplication::processEvents();
+        // Let the chart lay itself out for the size it now has. A readout that grew for its
+        // words raises the page's smallest height, which the scroll area takes up in an event
+        // after.
+        for (int settle = 0; settle < 3; ++settle)
+            QApplication::processEvents();
         chartView->chart()->layout()->activate();
         QLegend* legend = chartView->chart()->legend();
         const auto* list = plot->findChild<QWidget*>(QStringLiteral("ResponseLegend"));

@@ -86,6 +86,7 @@ private:
     QSizeF legendBesideSize() const;
     QMargins marginsFor(bool legendBeside) const;
     std::function<void()> legendMoved_;
+    // The curves drawn now: the legend's own marks cannot tell, as they are hidden with it.
     QSet<const QLineSeries*> shown_;
     QLogValueAxis* frequencyAxis_;
     QValueAxis* swrAxis_;
